@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class RecordView;
+
+// A dog's pedigree over five generations: the dog, its parents, grandparents,
+// great-grandparents and great-great-grandparents, 31 boxes numbered as
+// pedigrees are read: box 1 is the dog, box 2k the sire of box k and box
+// 2k + 1 its dam. So generation g (the parents being generation 1) holds
+// the boxes 2^g to 2^(g+1) - 1, the sire's line above the dam's.
+namespace Pedigree {
+
+inline constexpr int generations = 4; // above the dog
+inline constexpr int boxCount = 1 << (generations + 1); // box 0 unused
+
+/// The generation of a box: 0 for the dog, 1 for its parents, and so on.
+int generationOf(int box);
+
+/// A name as pedigrees compare names: trimmed, letters without regard to case.
+QString comparable(QStringView name);
+
+/// The names of a generation field: separated by commas, semicolons,
+/// slashes or line breaks, each trimmed. An empty piece between two
+/// separators is an ancestor not known; a field with no name at all holds
+/// none.
+QStringList namesOf(QStringView field);
+
+// What the pedigree knows of one card of the archive.
+struct Card
+{
+    qint64 position = -1; // 0-based, in the dog archive
+    QString name;
+    QString sire;
+    QString dam;
+    QString sex;
+    QString breed;
+    QString studBook;
+    QString microchip;
+    QString born;
+    QString firstTitle;
+
+    /// The card's fields as the pedigree shows them.
+    static Card of(RecordView dog, qint64 position);
+};
+
+// The archive's cards by name, from one scan, so that an ancestor's name
+// finds its card at once. Cards are read whole only when a pedigree links
+// them.
+class CardIndex
+{
+public:
+    /// Indexes the name of the card at position.
+    void add(QStringView name, qint64 position);
+    /// The positions of the cards named so, in file order.
+    QList<qint64> positionsNamed(QStringView name) const;
+
+private:
+    QHash<QString, QList<qint64>> m_positions;
+};
+
+// One box of the chart.
+struct Box
+{
+    enum class Link {
+        Unknown,   // no name
+        Named,     // a name that names no card
+        Linked,    // the only card of that name
+        Ambiguous, // a name that several cards bear
+        Loop,      // the card is its own ancestor: its line stops here
+    };
+
+    QString name;
+    Link link = Link::Unknown;
+    std::optional<Card> card; // when linked
+    /// The label of the dog's own generation field that names somebody else
+    /// in this box ("Bisnonni paterni"); empty when none disagrees.
+    QString disagreeingField;
+};
+
+// The dog's own values (the card as shown, saved or not).
+struct Root
+{
+    std::optional<qint64> position; // of its card, when stored
+    QString name;
+    QString sire;
+    QString dam;
+    // Nonni, Bisnonni and Trisnonni, the sire's side then the dam's.
+    std::array<QString, 3> sireSide;
+    std::array<QString, 3> damSide;
+
+    static Root of(RecordView dog, std::optional<qint64> position);
+};
+
+struct Tree
+{
+    std::array<Box, boxCount> boxes;
+    /// What the reader should know: a generation field whose count of
+    /// names does not fit, a card that is its own ancestor.
+    QStringList warnings;
+};
+
+/// Reads a card of the archive at a position; nothing when it cannot.
+using CardReader = std::function<std::optional<Card>(qint64 position)>;
+
+/// Builds the tree of root. A name that names exactly one card links it,
+/// and that card's sire and dam fill the next generation, recursively; the
+/// root's own generation fields fill what links leave open, and where a
+/// linked card and a field disagree the card wins and the box says which
+/// field disagrees. A field whose count of names does not fit its
+/// generation is not used, and is named among the warnings.
+Tree build(const Root &root, const CardIndex &index, const CardReader &readCard);
+
+/// The tree of root over the dog archive at path: one scan indexes the
+/// names, then the linked cards are read by position, all under one opening
+/// of the file. A missing archive is an empty one. Throws RecordFileError.
+Tree buildFromArchive(const QString &path, const Root &root);
+
+} // namespace Pedigree
