@@ -7,8 +7,6 @@
 #include "storage/ShortText.h"
 
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -145,7 +143,7 @@ Record recordOf(const Entry &entry)
 }
 
 // Whether later comes after earlier in the booklet: by date, then in file order.
-bool isLater(QDate laterDate, qint64 laterPosition, QDate earlierDate, qint64 earlierPosition)
+template<typename Day> bool isLater(Day laterDate, qint64 laterPosition, Day earlierDate, qint64 earlierPosition)
 {
     return laterDate > earlierDate || (laterDate == earlierDate && laterPosition > earlierPosition);
 }
@@ -154,9 +152,88 @@ bool isLater(QDate laterDate, qint64 laterPosition, QDate earlierDate, qint64 ea
 // only it can be due, every earlier one being repeated.
 struct LatestOfSeries
 {
-    QDate date;
-    qint64 position = 0; // none met yet
-    bool due = false;
+    qint32 day = 0; // the entry's date, as a Julian day
+    quint32 position : 31 = 0; // 0: none met yet
+    quint32 due : 1 = 0;
+};
+
+// The latest entry of every dog's series, for the whole-archive scan, which
+// looks one up for every record and in no order a cache could foresee: an
+// open-addressed table of sixteen-byte slots, so that the series of ten
+// thousand dogs stay within the processor's cache. A slot is keyed by the
+// dog and its series hashed together (two of them meeting is as unlikely
+// as two series meeting); the dog is read again from the few entries due.
+class LatestOfEachSeries
+{
+public:
+    /// The key of the dog's series.
+    static quint64 keyOf(qint64 dog, quint64 series)
+    {
+        return (series ^ (quint64(dog) * 0x9E3779B97F4A7C15ULL)) | 1; // never 0, a free slot's
+    }
+
+    /// Starts bringing the slot of key into the cache, for a later of().
+    void prefetch(quint64 key) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[home(key, m_slots.size())]);
+    }
+
+    /// The series of key; one whose position is 0 when not met yet.
+    LatestOfSeries &of(quint64 key)
+    {
+        if (2 * (m_used + 1) > m_slots.size())
+            grow();
+        Slot &slot = m_slots[find(m_slots, key)];
+        if (slot.key == 0) {
+            slot.key = key;
+            ++m_used;
+        }
+        return slot.latest;
+    }
+
+    template<typename Visit> void forEach(Visit visit) const
+    {
+        for (const Slot &slot : m_slots) {
+            if (slot.key != 0)
+                visit(slot.latest);
+        }
+    }
+
+private:
+    struct Slot
+    {
+        quint64 key = 0;
+        LatestOfSeries latest;
+    };
+    static_assert(sizeof(Slot) == 16);
+
+    static size_t home(quint64 key, size_t slotCount)
+    {
+        return size_t(key ^ (key >> 29)) & (slotCount - 1);
+    }
+
+    // The slot that holds key, or the free one where it goes.
+    static size_t find(const std::vector<Slot> &slots, quint64 key)
+    {
+        size_t at = home(key, slots.size());
+        while (slots[at].key != 0 && slots[at].key != key)
+            at = (at + 1) & (slots.size() - 1);
+        return at;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> larger(std::max<size_t>(1024, 2 * m_slots.size()));
+        for (const Slot &slot : m_slots) {
+            if (slot.key != 0)
+                larger[find(larger, slot.key)] = slot;
+        }
+        m_slots.swap(larger);
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
 };
 
 // Every entry of any dog, not repeated, whose due date isDue accepts (given
@@ -170,10 +247,24 @@ template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDu
     QList<Entry> due;
     if (!QFileInfo::exists(path))
         return due;
-    QHash<QPair<qint64, quint64>, LatestOfSeries> latest;
+    LatestOfEachSeries latest;
     RecordFile file;
     file.openOrCreate(path, HealthRecord::recordSize);
     file.refuseBeyond(maximumRecords);
+    // Each record's series is looked up one record later, once the cache has
+    // had the time to bring its slot: the series of many dogs do not fit the
+    // nearest cache, and they are met in no order it could foresee.
+    struct Met
+    {
+        quint64 key;
+        LatestOfSeries entry;
+    };
+    std::optional<Met> waiting;
+    const auto keepIfLatest = [&latest](const Met &met) {
+        LatestOfSeries &series = latest.of(met.key);
+        if (series.position == 0 || isLater(met.entry.day, met.entry.position, series.day, series.position))
+            series = met.entry;
+    };
     while (!file.atEnd()) {
         const RecordView record(HealthRecord::layout(), file.readNextInPlace());
         const std::optional<qint64> dog = wholeNumber(record.storedBytes(HealthRecord::Cane));
@@ -183,26 +274,29 @@ template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDu
         const QDate date = DateText::parse(asciiField(record, HealthRecord::Data));
         if (!date.isValid())
             continue;
-        const qint64 position = file.currentIndex();
-        LatestOfSeries &series = latest[{ *dog, seriesOf(record) }];
-        if (series.position != 0 && !isLater(date, position, series.date, series.position))
-            continue;
-        series.date = date;
-        series.position = position;
         const QDate dueDate = DateText::parse(asciiField(record, HealthRecord::Scadenza));
         const std::optional<qint64> notice = wholeNumber(record.storedBytes(HealthRecord::Preavviso));
-        series.due = dueDate.isValid() && isDue(dueDate, notice ? int(*notice) : HealthDue::defaultNoticeDays);
+        const Met met { LatestOfEachSeries::keyOf(*dog, seriesOf(record)),
+                        { qint32(date.toJulianDay()), quint32(file.currentIndex()),
+                          dueDate.isValid() && isDue(dueDate, notice ? int(*notice) : HealthDue::defaultNoticeDays) } };
+        latest.prefetch(met.key);
+        if (waiting)
+            keepIfLatest(*waiting);
+        waiting = met;
     }
+    if (waiting)
+        keepIfLatest(*waiting);
 
-    std::vector<std::pair<qint64, qint64>> found; // position, dog
-    for (auto series = latest.cbegin(); series != latest.cend(); ++series) {
-        if (series->due)
-            found.emplace_back(series->position, series.key().first);
-    }
+    std::vector<qint64> found;
+    latest.forEach([&found](const LatestOfSeries &series) {
+        if (series.due)
+            found.push_back(series.position);
+    });
     std::sort(found.begin(), found.end());
-    for (const auto &[position, dog] : found) {
+    for (const qint64 position : found) {
         file.seekRecord(position - 1);
         const RecordView record(HealthRecord::layout(), file.readNextInPlace());
+        const qint64 dog = *wholeNumber(record.storedBytes(HealthRecord::Cane));
         if (std::optional<Entry> entry = record.fieldsFit() ? entryOf(record, dog, position) : std::nullopt)
             due.append(std::move(*entry));
     }

@@ -250,6 +250,42 @@ private Q_SLOTS:
         QCOMPARE(whats(HealthBooklet::toAnnounce(m_path, day("05/03/2026"))), announced);
     }
 
+    // A kennel's worth of series, stored in no order of dog: thousands of
+    // dogs, each with a dose due, repeated for every other dog by a booster
+    // stored much later in the archive.
+    void dueAcrossManyDogs()
+    {
+        constexpr int dogs = 3000;
+        const auto record = [](int dog, const char *date, const char *what, const char *due) {
+            Record record(HealthRecord::layout());
+            record.setValue(HealthRecord::Cane, QString::number(dog));
+            record.setValue(HealthRecord::Data, QString::fromLatin1(date));
+            record.setValue(HealthRecord::Tipo, u"Vaccinazione"_s);
+            record.setValue(HealthRecord::Cosa, QString::fromLatin1(what));
+            record.setValue(HealthRecord::Scadenza, QString::fromLatin1(due));
+            return QByteArray(record.data(), record.size());
+        };
+        QByteArray archive;
+        for (int dog = dogs; dog >= 1; --dog)
+            archive += record(dog, "01/03/2025", "rabbia", "01/03/2026");
+        for (int dog = 2; dog <= dogs; dog += 2)
+            archive += record(dog, "02/03/2026", "Rabbia", "02/03/2027");
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(archive), archive.size());
+        file.close();
+
+        QStringList expected;
+        for (int dog = 1; dog <= dogs; dog += 2)
+            expected.append(QString::number(dog) + u" rabbia"_s);
+        QStringList announced = whats(HealthBooklet::toAnnounce(m_path, day("05/03/2026")));
+        QCOMPARE(announced.size(), expected.size());
+        std::sort(announced.begin(), announced.end(), [](const QString &a, const QString &b) {
+            return a.section(u' ', 0, 0).toInt() < b.section(u' ', 0, 0).toInt();
+        });
+        QCOMPARE(announced, expected);
+    }
+
     void announcements_data()
     {
         QTest::addColumn<Kind>("kind");
