@@ -54,8 +54,8 @@ QLineEdit *mateBox(const char *objectName, int field, QWidget *parent)
 QLabel *result(const char *objectName, QWidget *parent)
 {
     QLabel *shown = label(objectName, "", parent);
-    shown->setFont(Theme::font(Theme::Font::FieldText));
-    shown->setWordWrap(true);
+    shown->setFont(Theme::font(Theme::Font::TableText));
+    shown->setMinimumHeight(20);
     return shown;
 }
 
@@ -85,8 +85,8 @@ HeatsForm::HeatsForm(QWidget *window)
     GradientWidget *back = background("panContainer", QRect(QPoint(0, 0), windowSize), window);
     lblTitolo = title("lblTitolo", "", { 16, 10, 1088, 40 }, Theme::Font::LogTitle, back);
 
-    tblCalori = table("tblCalori", { 16, 58, 640, 262 }, back);
-    QWidget *heat = whitePanel("panCalore", { 668, 58, 436, 262 }, back);
+    tblCalori = table("tblCalori", { 16, 58, 560, 262 }, back);
+    QWidget *heat = whitePanel("panCalore", { 588, 58, 516, 262 }, back);
     const DateBox start = dateBox(HeatRecord::layout(), HeatRecord::Inizio, heat);
     txtInizio = start.box;
     impData = start.today;
@@ -110,13 +110,13 @@ HeatsForm::HeatsForm(QWidget *window)
     heatForm->addRow(besides({ btnAggiungi, btnModifica, btnElimina }));
     heatForm->addRow(lblProssimo);
 
-    tblAccoppiamenti = table("tblAccoppiamenti", { 16, 332, 640, 300 }, back);
-    QWidget *mate = whitePanel("panAccoppiamento", { 668, 332, 436, 300 }, back);
+    tblAccoppiamenti = table("tblAccoppiamenti", { 16, 332, 560, 300 }, back);
+    QWidget *mate = whitePanel("panAccoppiamento", { 588, 332, 516, 300 }, back);
     txtData1 = mateBox("txtData1", MatingRecord::Data1, mate);
     txtData2 = mateBox("txtData2", MatingRecord::Data2, mate);
     txtData3 = mateBox("txtData3", MatingRecord::Data3, mate);
     for (QLineEdit *date : { txtData1, txtData2, txtData3 })
-        date->setFixedWidth(100);
+        date->setFixedWidth(116);
     cboStallone = new QComboBox(mate);
     cboStallone->setObjectName(QStringLiteral("cboStallone"));
     cboStallone->setFont(Theme::font(Theme::Font::FieldText));

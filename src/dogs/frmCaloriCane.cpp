@@ -23,8 +23,8 @@ using HeatLog::Mating;
 
 namespace {
 
-constexpr int heatColumnWidths[] = { 90, 90, 140 };
-constexpr int matingColumnWidths[] = { 170, 150, 200 };
+constexpr int heatColumnWidths[] = { 86, 86, 140 };
+constexpr int matingColumnWidths[] = { 160, 84, 220 };
 
 const DogLogKind heats {
     "frmCaloriCane",
