@@ -46,6 +46,11 @@ inline void rawRead(const QStringList &paths)
     }
 }
 
+inline void rawRead(const QString &path)
+{
+    rawRead(QStringList { path });
+}
+
 inline double maxResidentMiB()
 {
     rusage usage {};
