@@ -7,11 +7,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 #include <sys/resource.h>
 
 namespace RawReadYardstick {
@@ -32,14 +34,21 @@ inline double cpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+inline void rawRead(const QStringList &paths)
+{
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            qFatal("cannot read %s", qPrintable(path));
+        while (file.read(block.data(), block.size()) > 0)
+            benchmark::DoNotOptimize(block.data());
+    }
+}
+
 inline void rawRead(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        qFatal("cannot read %s", qPrintable(path));
-    QByteArray block(64 * 1024, Qt::Uninitialized);
-    while (file.read(block.data(), block.size()) > 0)
-        benchmark::DoNotOptimize(block.data());
+    rawRead(QStringList { path });
 }
 
 inline double maxResidentMiB()
@@ -49,12 +58,12 @@ inline double maxResidentMiB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-/// Runs the benchmark: each iteration reads `path` raw, then does `work`,
+/// Runs the benchmark: each iteration reads `paths` raw, one after another, then does `work`,
 /// whose time alone is the iteration's. Reports the raw read's mean
 /// (`raw_ms`), the work's time over the read's (`ratio_to_raw`), the same
 /// for processor time (`cpu_ratio_to_raw`) and the peak memory of the process.
 template <typename Work>
-void measure(benchmark::State &state, const QString &path, Work &&work)
+void measure(benchmark::State &state, const QStringList &paths, Work &&work)
 {
     double rawTotal = 0;
     double workTotal = 0;
@@ -63,7 +72,7 @@ void measure(benchmark::State &state, const QString &path, Work &&work)
     for (auto _ : state) {
         const double cpuStart = cpuSeconds();
         const auto start = Clock::now();
-        rawRead(path);
+        rawRead(paths);
         const auto rawDone = Clock::now();
         const double cpuRawDone = cpuSeconds();
         work();
@@ -78,6 +87,13 @@ void measure(benchmark::State &state, const QString &path, Work &&work)
     state.counters["ratio_to_raw"] = workTotal / rawTotal;
     state.counters["cpu_ratio_to_raw"] = workCpu / rawCpu;
     state.counters["max_rss_MiB"] = maxResidentMiB();
+}
+
+/// The same over one file.
+template <typename Work>
+void measure(benchmark::State &state, const QString &path, Work &&work)
+{
+    measure(state, QStringList { path }, std::forward<Work>(work));
 }
 
 } // namespace RawReadYardstick

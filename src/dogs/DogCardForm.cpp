@@ -52,6 +52,7 @@ constexpr StatusHints::Description statusTexts[] = {
     { "btnCartella", "Apri la cartella abbinata al cane per aggiungere o rimuovere documenti." },
     { "btnCosti", "Visualizza la finestra per l'annotazione dei costi sostenuti." },
     { "btnSalute", "Visualizza il libretto sanitario del cane con le scadenze di vaccinazioni e trattamenti." },
+    { "btnCalori", "Visualizza i calori e gli accoppiamenti della femmina con il prossimo calore e il parto previsti." },
     { "btnPeso", "Visualizza il registro delle pesate del cane con il grafico del peso.", "Registro pesate" },
 };
 

@@ -73,6 +73,7 @@ public:
     QPushButton *btnCartella;
     QPushButton *btnCosti;
     QPushButton *btnSalute;
+    QPushButton *btnCalori; // a female's heats and matings
     QPushButton *btnPedigree;
 
 private:

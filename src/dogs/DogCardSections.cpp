@@ -184,11 +184,13 @@ QWidget *DogCardForm::buildDocumenti(QWidget *parent)
         "programma: copiando quella cartella si esegue la <b>copia di sicurezza</b> di tutti i dati.</p>"));
 
     btnCartella = captionedButton("btnCartella", "Apri cartella", panel);
-    btnCartella->setGeometry(330, 372, 200, 40);
+    btnCartella->setGeometry(330, 372, 150, 40);
     btnCosti = captionedButton("btnCosti", "Annota costi", panel);
-    btnCosti->setGeometry(550, 372, 200, 40);
+    btnCosti->setGeometry(492, 372, 150, 40);
     btnSalute = captionedButton("btnSalute", "Libretto sanitario", panel);
-    btnSalute->setGeometry(770, 372, 166, 40);
+    btnSalute->setGeometry(654, 372, 166, 40);
+    btnCalori = captionedButton("btnCalori", "Calori", panel);
+    btnCalori->setGeometry(832, 372, 104, 40);
     sections[Documenti].first = btnCartella;
     return panel;
 }

@@ -100,6 +100,7 @@ void frmCani::connectControls()
     connect(m_form.btnCosti, &QPushButton::clicked, this, &frmCani::btnCostiClick);
     connect(m_form.btnPeso, &PictureButton::clicked, this, &frmCani::btnPesoClick);
     connect(m_form.btnSalute, &QPushButton::clicked, this, &frmCani::btnSaluteClick);
+    connect(m_form.btnCalori, &QPushButton::clicked, this, &frmCani::btnCaloriClick);
     connect(m_form.btnPedigree, &QPushButton::clicked, this, &frmCani::btnPedigreeClick);
     connect(m_form.cmdFile, &PictureButton::clicked, this, [this] {
         frmAllegaCartella::editCardAttachments(
@@ -288,6 +289,22 @@ void frmCani::btnSaluteClick()
     frmSaluteCane booklet(m_context, this, m_fields.texts(), position().toLongLong());
     booklet.exec();
     showHealthBadge();
+}
+
+void frmCani::btnCaloriClick()
+{
+    if (!opensDogLog("dei calori"))
+        return;
+    if (trimmedText(m_form.headBoxes[DogRecord::Sesso]->text()).toUpper() != QLatin1String("F")) {
+        m_context.platform.messages.warning(this,
+            QString::fromUtf8("Attenzione: i calori si registrano solo sulla scheda di una femmina salvata."));
+        return;
+    }
+    frmCaloriCane heats(m_context, this,
+        { m_form.headBoxes[DogRecord::Nome]->text(), m_form.headBoxes[DogRecord::Razza]->text(), position(),
+            m_form.headBoxes[DogRecord::DataNasc]->text() },
+        m_openLitter);
+    heats.exec();
 }
 
 void frmCani::showHealthBadge()

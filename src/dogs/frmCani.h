@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dogs/DogCardForm.h"
+#include "dogs/frmCaloriCane.h"
 #include "ui/ArchiveWindow.h"
 #include "ui/CardFields.h"
 
@@ -34,6 +35,9 @@ public:
 
     PhotoBox *photoBox() const { return m_form.imgFoto; }
 
+    /// What the heats window's Cucciolata opens: the litter of a mating.
+    void setLitterOpener(frmCaloriCane::LitterOpener opener) { m_openLitter = std::move(opener); }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -52,6 +56,8 @@ private:
     void btnCostiClick();
     void btnPesoClick();
     void btnSaluteClick();
+    /// The heats of a stored female; the warning for a male or an unsaved card.
+    void btnCaloriClick();
     /// The health booklet button's dot, for the card shown now.
     void showHealthBadge();
     /// Whether the costs, the weight log or the health booklet (what: "dei
@@ -75,4 +81,5 @@ private:
     DogCardForm m_form;
     CardFields m_fields;
     HealthBadge *m_healthBadge;
+    frmCaloriCane::LitterOpener m_openLitter;
 };

@@ -407,6 +407,40 @@ HelpText healthBooklet()
         } };
 }
 
+HelpText heats()
+{
+    return { QStringLiteral("Calori e accoppiamenti."),
+        {
+            QStringLiteral(
+                "La finestra dei calori si apre con il pulsante Calori della scheda di una femmina gi\u00E0 "
+                "salvata in archivio (campo Sesso: F). Per ogni calore si annotano la data d'inizio, la data "
+                "di fine quando \u00E8 nota e le note, per esempio i valori del progesterone e il "
+                "comportamento; si aggiunge con Aggiungi, si corregge selezionandolo e facendo clic su "
+                "Modifica, si toglie con Elimina."),
+            QStringLiteral(
+                "Dai calori registrati il programma calcola il prossimo calore previsto: l'ultimo inizio "
+                "pi\u00F9 l'intervallo medio tra i calori, oppure sei mesi dopo l'ultimo quando ne \u00E8 "
+                "registrato uno solo. Il preavviso indica quanti giorni prima della data prevista lo "
+                "scadenzario deve annunciarlo all'apertura (per esempio \u00ABCalore atteso \u2014 Luna, "
+                "14/03/2026\u00BB); l'annuncio resta fino a quindici giorni dopo la data prevista, se nel "
+                "frattempo non \u00E8 stato registrato un nuovo calore."),
+            QStringLiteral(
+                "Sotto i calori compaiono gli accoppiamenti del calore selezionato: una o pi\u00F9 date e lo "
+                "stallone, scelto tra i maschi dell'archivio oppure scritto a mano con il suo proprietario se "
+                "\u00E8 uno stallone esterno. Per uno stallone dell'archivio viene mostrato subito il "
+                "coefficiente di consanguineit\u00E0 della cucciolata, come nell'accoppiamento di prova del "
+                "pedigree."),
+            QStringLiteral(
+                "Il parto \u00E8 previsto 63 giorni dopo il primo accoppiamento, con un intervallo normale "
+                "da 58 a 68 giorni; lo scadenzario lo annuncia da una settimana prima fino all'ultimo giorno "
+                "dell'intervallo. Un accoppiamento segnato come Non riuscito non viene annunciato. Il "
+                "pulsante Cucciolata apre la cucciolata dell'accoppiamento selezionato."),
+            QStringLiteral(
+                "I calori e gli accoppiamenti di tutte le femmine si trovano negli archivi Calori.pro e "
+                "Accoppiamenti.pro della cartella del programma e fanno parte della copia di sicurezza."),
+        } };
+}
+
 } // namespace
 
 HelpText helpPage(HelpPage page)
@@ -440,6 +474,8 @@ HelpText helpPage(HelpPage page)
         return weightLog();
     case HelpPage::HealthBooklet:
         return healthBooklet();
+    case HelpPage::Heats:
+        return heats();
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "kennel/HealthBooklet.h"
 
 #include "core/DateText.h"
+#include "kennel/StoredFields.h"
 #include "storage/HealthRecord.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
@@ -21,25 +22,7 @@ namespace {
 
 using HealthRecord::Field;
 
-QLatin1StringView asciiField(const RecordView &record, Field field)
-{
-    const QByteArrayView bytes = record.storedBytes(field);
-    return QLatin1StringView(bytes.data(), bytes.size());
-}
-
-// A whole number of up to nine digits; nothing for blank or any other text.
-std::optional<qint64> wholeNumber(QByteArrayView digits)
-{
-    if (digits.isEmpty() || digits.size() > 9)
-        return std::nullopt;
-    qint64 number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
-}
+using StoredFields::wholeNumber;
 
 // The bytes of one field folded into hash, eight at a time, with its length
 // first, so that no field's text runs on into the next one's.
@@ -101,7 +84,7 @@ QString text(const RecordView &record, Field field)
 // The entry a record holds; nothing when its date or kind cannot be read.
 std::optional<Entry> entryOf(const RecordView &record, qint64 dog, qint64 position)
 {
-    const QDate date = DateText::parse(asciiField(record, HealthRecord::Data));
+    const QDate date = StoredFields::date(record, HealthRecord::Data);
     const std::optional<HealthDue::Kind> kind = kindNamed(text(record, HealthRecord::Tipo));
     if (!date.isValid() || !kind)
         return std::nullopt;
@@ -114,7 +97,7 @@ std::optional<Entry> entryOf(const RecordView &record, qint64 dog, qint64 positi
                    text(record, HealthRecord::Veterinario),
                    text(record, HealthRecord::Esito),
                    text(record, HealthRecord::Note),
-                   DateText::parse(asciiField(record, HealthRecord::Scadenza)),
+                   StoredFields::date(record, HealthRecord::Scadenza),
                    notice ? int(*notice) : HealthDue::defaultNoticeDays,
                    position,
                    QByteArray(record.data(), HealthRecord::recordSize),
@@ -271,10 +254,10 @@ template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDu
         if (!dog)
             continue;
         // Without a date a record is no entry and repeats none.
-        const QDate date = DateText::parse(asciiField(record, HealthRecord::Data));
+        const QDate date = StoredFields::date(record, HealthRecord::Data);
         if (!date.isValid())
             continue;
-        const QDate dueDate = DateText::parse(asciiField(record, HealthRecord::Scadenza));
+        const QDate dueDate = StoredFields::date(record, HealthRecord::Scadenza);
         const std::optional<qint64> notice = wholeNumber(record.storedBytes(HealthRecord::Preavviso));
         const Met met { LatestOfEachSeries::keyOf(*dog, seriesOf(record)),
                         { qint32(date.toJulianDay()), quint32(file.currentIndex()),
@@ -361,6 +344,11 @@ std::optional<int> parseNotice(QStringView text)
     return int(*days);
 }
 
+QString noticeWarning()
+{
+    return QString::fromUtf8("Attenzione: il preavviso va indicato in giorni, con un numero intero da 0 a 365.");
+}
+
 std::optional<Problem> check(QStringView date, QStringView due, QStringView notice)
 {
     const QDate day = DateText::parse(trimmedView(date));
@@ -385,9 +373,7 @@ std::optional<Problem> check(QStringView date, QStringView due, QStringView noti
         }
     }
     if (!parseNotice(notice)) {
-        return Problem { Problem::Notice,
-                         QString::fromUtf8("Attenzione: il preavviso va indicato in giorni, con un numero intero "
-                                           "da 0 a 365.") };
+        return Problem { Problem::Notice, noticeWarning() };
     }
     return std::nullopt;
 }

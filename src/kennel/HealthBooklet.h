@@ -82,6 +82,9 @@ struct Problem
 /// The notice typed: a whole number of days from 0 to 365, trimmed.
 std::optional<int> parseNotice(QStringView text);
 
+/// The warning for a notice parseNotice refuses.
+QString noticeWarning();
+
 /// Checks an entry before it is stored, in this order: the date exists as
 /// "dd/mm/yyyy"; the due date, when given, exists and is not before the
 /// date; the notice is a whole number of days parseNotice accepts.

@@ -19,6 +19,11 @@ inline constexpr int usualIntervalMonths = 6;
 /// when none is recorded.
 QDate expectedNextHeat(QList<QDate> starts);
 
+/// The same from what it needs of the starts: the earliest, the latest and
+/// how many different ones there are (at least one), for a scan of every
+/// female's heats that keeps no list of them.
+QDate expectedNextHeat(QDate earliest, QDate latest, qint64 distinctStarts);
+
 /// Days from the first mating to the expected whelping, and the window in
 /// which a whelping is still normal.
 inline constexpr int gestationDays = 63;

@@ -277,6 +277,17 @@ Card Card::of(RecordView dog, qint64 position)
         dog.value(ROI), dog.value(Microchip), dog.value(DataNasc), titles.isEmpty() ? QString() : titles.first() };
 }
 
+Root Root::testMating(const Breeder &sire, const Breeder &dam)
+{
+    Root litter;
+    litter.name = QStringLiteral("Cucciolata di prova");
+    litter.sire = sire.name;
+    litter.dam = dam.name;
+    litter.sireCard = sire.position;
+    litter.damCard = dam.position;
+    return litter;
+}
+
 Root Root::of(RecordView dog, std::optional<qint64> position)
 {
     using namespace DogRecord;

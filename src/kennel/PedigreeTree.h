@@ -110,6 +110,8 @@ struct Box
     Identity identity() const;
 };
 
+struct Breeder;
+
 // The dog's own values (the card as shown, saved or not).
 struct Root
 {
@@ -126,6 +128,8 @@ struct Root
     std::optional<qint64> damCard;
 
     static Root of(RecordView dog, std::optional<qint64> position);
+    /// The litter of a test mating of two cards (Breeder, below), linked to both.
+    static Root testMating(const Breeder &sire, const Breeder &dam);
 };
 
 struct Tree

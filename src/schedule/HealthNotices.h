@@ -19,16 +19,12 @@ namespace HealthNotices {
 struct Notice
 {
     HealthBooklet::Entry entry;
-    QString dogName; // the card's name, or "cane n. 7" for a card without one
+    QString dogName; // the card's name, or "cane n. 7" for a card without one (NoticeCards)
     QString line; // "Richiamo rabbia — Rex, 14/03/2026"
     // The card's values of dogCardCells, in their order; none for a dog
     // whose card cannot be read.
     QStringList card;
 };
-
-/// The name a line gives a dog whose card has no name or lies beyond the
-/// archive: the card's number, which the dog archive's window shows too.
-QString unnamedDog(qint64 position);
 
 /// Every dog's entries HealthBooklet::toAnnounce takes on today, in order
 /// of due date, each with its dog's name, its line and its card's values. A

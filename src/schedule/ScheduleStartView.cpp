@@ -87,7 +87,7 @@ ScheduleStartView::ScheduleStartView(QWidget *view)
     // Between the decoration's foot and the help and exit buttons.
     panSanitarie = panel(
         "panSanitarie", Qt::white, { 332, 578, 598, 106 }, view, Theme::colour(Theme::Colour::BoxBorder));
-    QLabel *healthCaption = caption(QStringLiteral("Scadenze del libretto sanitario:"), panSanitarie);
+    QLabel *healthCaption = caption(QStringLiteral("Scadenze del libretto sanitario e dell'allevamento:"), panSanitarie);
     healthCaption->setGeometry(10, 4, 578, 22);
     // A view over the lines: a kennel may have hundreds due at once.
     lstSanitarie = new QListView(panSanitarie);

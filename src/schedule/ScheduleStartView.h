@@ -10,8 +10,8 @@ class QWidget;
 
 // The controls of the schedule's start view, built once on its panel
 // (`panAvvio`): the year box with "Apri", the imminent-deadline notice with its
-// two pictures and "OK", under it the health booklets' due entries by line
-// (shown only when there are some), the calendar with the day, month and
+// two pictures and "OK", under it the health booklets' due entries and the
+// females' expected heats and whelpings by line (shown only when there are some), the calendar with the day, month and
 // health-deadline buttons, help and exit. The behaviour lives in frmScadenzario.
 class ScheduleStartView
 {

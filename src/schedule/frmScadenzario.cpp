@@ -9,6 +9,7 @@
 #include "platform/AppContext.h"
 #include "report/printing/CardPrinting.h"
 #include "report/printing/ScreenValues.h"
+#include "schedule/BreedingNotices.h"
 #include "schedule/CalendarMarks.h"
 #include "schedule/DeadlineListWindow.h"
 #include "schedule/DogCardCells.h"
@@ -201,21 +202,25 @@ void frmScadenzario::checkImminentDeadlines()
         imminent = ScheduleRules::countImminent(m_context.folder, today);
     } catch (const RecordFileError &) {
     }
-    QList<HealthNotices::Notice> health;
+    // The booklets' lines first, then the females'; archives that cannot be
+    // read leave out only their own lines.
+    QStringList lines;
     try {
-        health = HealthNotices::read(m_context.folder, today);
+        for (const HealthNotices::Notice &notice : HealthNotices::read(m_context.folder, today))
+            lines.append(notice.line);
     } catch (const RecordFileError &) {
     }
-    QStringList lines;
-    lines.reserve(health.size());
-    for (const HealthNotices::Notice &notice : std::as_const(health))
-        lines.append(notice.line);
+    try {
+        for (const BreedingNotices::Notice &notice : BreedingNotices::read(m_context.folder, today))
+            lines.append(notice.line);
+    } catch (const RecordFileError &) {
+    }
     m_start.healthLines->setStringList(lines);
-    m_start.panSanitarie->setVisible(!health.isEmpty());
-    if (!imminent && health.isEmpty())
+    m_start.panSanitarie->setVisible(!lines.isEmpty());
+    if (!imminent && lines.isEmpty())
         return;
 
-    const bool due = imminent.value_or(0) > 0 || !health.isEmpty();
+    const bool due = imminent.value_or(0) > 0 || !lines.isEmpty();
     m_start.imgPresenti->setVisible(due);
     m_start.imgAssenti->setVisible(!due);
     m_start.btnOK->setEnabled(due);

@@ -77,8 +77,9 @@ private:
 
     void connectControls();
     void showStartView();
-    /// Judges today's deadlines in the current year's file and the health
-    /// booklets' due entries, lists the latter and sounds the alarm.
+    /// Judges today's deadlines in the current year's file, the health
+    /// booklets' due entries and the females' expected heats and whelpings,
+    /// lists the latter two and sounds the alarm.
     void checkImminentDeadlines();
     void resetSelectors();
     /// The card as the record Save writes, the hidden labels included.

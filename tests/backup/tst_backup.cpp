@@ -193,6 +193,8 @@ private:
         writeFile(folder + "/Costi_Cane_1.pro", randomBytes(122 * 4, 4));
         writeFile(folder + "/Pesi_Cane_1.pro", randomBytes(123 * 3, 7));
         writeFile(folder + "/Libretti_Sanitari.pro", randomBytes(319 * 5, 14));
+        writeFile(folder + "/Calori.pro", randomBytes(238 * 4, 16));
+        writeFile(folder + "/Accoppiamenti.pro", randomBytes(271 * 2, 17));
         writeFile(folder + "/unins000.dll", "[Password]\r\nValore=xyz\r\n");
         writeFile(folder + "/Album/Cane_1.jpg", randomBytes(300 * 1024, 5));
         QDir().mkpath(folder + "/Cartelle_Abbinate/Cane_1");
@@ -240,7 +242,8 @@ private Q_SLOTS:
     void dataEntries_listsTheDataAlone()
     {
         const QStringList expected = {
-            "2024.sca", "2025.sca", "Album/", "Album/Cane_1.jpg", "Anagrafica_Cani.pro", "Cartelle_Abbinate/",
+            "2024.sca", "2025.sca", "Accoppiamenti.pro", "Album/", "Album/Cane_1.jpg", "Anagrafica_Cani.pro",
+            "Calori.pro", "Cartelle_Abbinate/",
             "Cartelle_Abbinate/Cane_1/", "Cartelle_Abbinate/Cane_2/", "Cartelle_Abbinate/Cane_2/Visita del 3 marzo.txt",
             "Costi_Cane_1.pro", "Documenti_Allegati/",
             QString::fromUtf8("Documenti_Allegati/Certificato – Fido è già vaccinato.pdf"), "Libretti_Sanitari.pro",
@@ -296,7 +299,7 @@ private Q_SLOTS:
     {
         const Snapshot before = snapshot(m_folder);
         const Backup::Totals made = Backup::create(ProgramFolder(m_folder), m_zip);
-        QCOMPARE(made.files, 11);
+        QCOMPARE(made.files, 13);
         QCOMPARE(Backup::verify(m_zip).bytes, made.bytes);
 
         // Work goes on after the backup: changed, removed and new data.
@@ -353,7 +356,7 @@ private Q_SLOTS:
             writeFile(m_folder + '/' + alsoNew, {});
 
         const Backup::Restored restored = Backup::restore(ProgramFolder(m_folder), m_zip, restoreMoment);
-        QCOMPARE(restored.totals.files, 10);
+        QCOMPARE(restored.totals.files, 12);
         QVERIFY(!QFileInfo::exists(m_folder + '/' + name));
         QCOMPARE(readAll(restored.asideFolder + '/' + name), randomBytes(recordSize, 11));
         if (!alsoNew.isEmpty()) {
@@ -381,8 +384,8 @@ private Q_SLOTS:
         const QString inside = m_folder + "/Documenti_Allegati/copia.zip";
         writeFile(inside, "an older backup");
         const Backup::Totals made = Backup::create(ProgramFolder(m_folder), inside);
-        QCOMPARE(made.files, 11);
-        QCOMPARE(Backup::verify(inside).files, 11);
+        QCOMPARE(made.files, 13);
+        QCOMPARE(Backup::verify(inside).files, 13);
     }
 
     void damagedArchive_isRefusedAndChangesNothing_data()
@@ -691,6 +694,8 @@ private Q_SLOTS:
         QTest::newRow("dog archive") << "Anagrafica_Cani.pro" << 10857;
         QTest::newRow("weight file") << "Pesi_Cane_1.pro" << 123;
         QTest::newRow("health booklets") << "Libretti_Sanitari.pro" << 319;
+        QTest::newRow("heats") << "Calori.pro" << 238;
+        QTest::newRow("matings") << "Accoppiamenti.pro" << 271;
     }
     void recordFileHeldByAnotherCopy_refusesTheRestore()
     {
@@ -842,7 +847,7 @@ private Q_SLOTS:
         const QString inside = linked + "/Documenti_Allegati/copia.zip";
         Backup::create(ProgramFolder(m_folder), inside);
         const qint64 first = QFileInfo(inside).size();
-        QCOMPARE(Backup::create(ProgramFolder(m_folder), inside).files, 11);
+        QCOMPARE(Backup::create(ProgramFolder(m_folder), inside).files, 13);
         QCOMPARE(QFileInfo(inside).size(), first);
     }
 
@@ -903,7 +908,7 @@ private Q_SLOTS:
         QVERIFY(!earlier.isEmpty());
         QVERIFY(Backup::dataEntries(m_folder).contains(".Anagrafica_Cani.pro.journal"));
         QVERIFY(!Backup::dataEntries(m_folder).contains(".Proprietari.pro.journal"));
-        QCOMPARE(Backup::create(ProgramFolder(m_folder), m_zip).files, 12);
+        QCOMPARE(Backup::create(ProgramFolder(m_folder), m_zip).files, 14);
 
         const QString empty = m_work.filePath("vuota");
         QDir(empty).removeRecursively();

@@ -38,6 +38,7 @@ private Q_SLOTS:
                                     << QStringLiteral("Registro delle pesate e grafico del peso.") << 6;
         QTest::newRow("health booklet") << HelpPage::HealthBooklet
                                         << QStringLiteral("Libretto sanitario del cane.") << 6;
+        QTest::newRow("heats") << HelpPage::Heats << QStringLiteral("Calori e accoppiamenti.") << 5;
     }
 
     // Each page has its title and its paragraphs, none empty or repeated, each

@@ -1,7 +1,11 @@
-// The schedule's start view: the imminent-deadline notice with its alarm and
-// the health booklets' due entries, the calendar, opening a year and closing
-// the window.
+// The schedule's start view: the imminent-deadline notice with its alarm, the
+// health booklets' due entries and the females' heats and whelpings, the
+// calendar, opening a year and closing the window.
 #include "tst_frmscadenzario_fixture.h"
+
+#include "kennel/HeatLog.h"
+#include "storage/HeatRecord.h"
+#include "storage/MatingRecord.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -137,6 +141,68 @@ private Q_SLOTS:
             shown.append(list->index(row, 0).data().toString());
         QCOMPARE(shown, lines);
         QCOMPARE(QFileInfo::exists(f.path(HealthRecord::fileName())), booklets != u"none");
+        QVERIFY(f.doubles.messages.shown.isEmpty());
+    }
+
+    void breedingEntries_data()
+    {
+        QTest::addColumn<bool>("scheduleDue");
+        QTest::addColumn<bool>("bookletDue");
+        QTest::addColumn<QString>("breeding"); // "due", "not due", "unreadable"
+        QTest::addColumn<QStringList>("lines");
+        const QString booklet = QString::fromUtf8("Richiamo rabbia — Rex, 05/03/2024");
+        const QStringList breeding { QString::fromUtf8("Calore atteso — Luna, 29/02/2024"),
+            QString::fromUtf8("Parto atteso — cane n. 9, 29/02/2024") };
+        QTest::newRow("booklets, then breeding") << false << true << u"due"_s << QStringList { booklet } + breeding;
+        QTest::newRow("breeding alone sounds the alarm") << false << false << u"due"_s << breeding;
+        QTest::newRow("heat come, mating not taken") << false << false << u"not due"_s << QStringList {};
+        QTest::newRow("breeding unreadable") << true << true << u"unreadable"_s << QStringList { booklet };
+    }
+
+    // A female's expected heat (her one heat six months on, over a leap
+    // February) and an expected whelping (63 days from the first mating) are
+    // listed under the booklets' lines with the female's name or number, and
+    // count as due for the pictures and the alarm as the booklets' do.
+    void breedingEntries()
+    {
+        QFETCH(bool, scheduleDue);
+        QFETCH(bool, bookletDue);
+        QFETCH(QString, breeding);
+        QFETCH(QStringList, lines);
+        ScheduleFixture &f = start([&](ScheduleFixture &f) {
+            f.writeYear(2024, { ScheduleFixture::deadline(u"01/03/2024"_s, scheduleDue ? u"5"_s : u"0"_s) });
+            f.writeFile(u"Avviso.mp3"_s, "ID3");
+            ScheduleFixture::writeDogs(f, { u"Rex"_s, u" "_s, u"Luna"_s });
+            ScheduleFixture::addHealthEntry(f, 1, HealthDue::Kind::Vaccinazione, u"rabbia"_s,
+                bookletDue ? u"05/03/2024"_s : u"05/05/2024"_s);
+            if (breeding == u"unreadable") {
+                QVERIFY(QDir().mkdir(f.path(HeatRecord::fileName())));
+                return;
+            }
+            HeatLog::Heat heat;
+            heat.dog = 3;
+            heat.start = QDate(2023, 8, 31);
+            HeatLog::add(f.path(HeatRecord::fileName()), heat);
+            HeatLog::Mating mating;
+            mating.dog = 9;
+            mating.dates[0] = QDate(2023, 12, 28);
+            if (breeding == u"not due") {
+                heat.start = QDate(2024, 2, 25);
+                HeatLog::add(f.path(HeatRecord::fileName()), heat);
+                mating.notTaken = true;
+            }
+            HeatLog::add(f.path(MatingRecord::fileName()), mating);
+        });
+        const bool due = scheduleDue || !lines.isEmpty();
+        QCOMPARE(child(f.window(), "imgPresenti")->isVisible(), due);
+        QCOMPARE(child(f.window(), "btnOK")->isEnabled(), due);
+        QCOMPARE(f.doubles.sound.plays, due ? 1 : 0);
+        QCOMPARE(child(f.window(), "panSanitarie")->isVisible(), !lines.isEmpty());
+        const QAbstractItemModel *list = child<QListView>(f.window(), "lstSanitarie")->model();
+        QStringList shown;
+        for (int row = 0; row < list->rowCount(); ++row)
+            shown.append(list->index(row, 0).data().toString());
+        QCOMPARE(shown, lines);
         QVERIFY(f.doubles.messages.shown.isEmpty());
     }
 

@@ -210,13 +210,7 @@ void frmPedigree::cmdAccoppiamentoClick()
     const std::optional<frmAccoppiamento::Pair> pair = frmAccoppiamento::choose(m_context, this);
     if (!pair)
         return;
-    Pedigree::Root litter;
-    litter.name = QStringLiteral("Cucciolata di prova");
-    litter.sire = pair->male.name;
-    litter.dam = pair->female.name;
-    litter.sireCard = pair->male.position;
-    litter.damCard = pair->female.position;
-    showSubject({ litter,
+    showSubject({ Pedigree::Root::testMating(pair->male, pair->female),
         QStringLiteral("Accoppiamento di prova: %1 \u00D7 %2").arg(pair->male.name, pair->female.name),
         ReportOutput::pdfFileName({ QStringLiteral("Accoppiamento"), pair->male.name, pair->female.name }),
         QStringLiteral("dell'accoppiamento di prova") });
