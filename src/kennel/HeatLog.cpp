@@ -7,6 +7,8 @@
 #include "storage/MatingRecord.h"
 #include "storage/ShortText.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace HeatLog {
@@ -98,6 +100,12 @@ Record recordOf(const Mating &mating)
     return record;
 }
 
+template<typename Item, typename Key> void sortBy(QList<Item> &items, Key sortKey)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [&sortKey](const Item &a, const Item &b) { return sortKey(a) < sortKey(b); });
+}
+
 // One female's records of an archive, read by readOf, sorted by sortKey.
 template<typename Item, typename ReadOf, typename Key>
 Log<Item> readLog(const QString &path, const DogLogFile::Format &format, qint64 dog, ReadOf readOf, Key sortKey)
@@ -116,10 +124,31 @@ Log<Item> readLog(const QString &path, const DogLogFile::Format &format, qint64 
         else
             ++log.unreadable;
     });
-    std::stable_sort(log.items.begin(), log.items.end(),
-                     [&sortKey](const Item &a, const Item &b) { return sortKey(a) < sortKey(b); });
+    sortBy(log.items, sortKey);
     return log;
 }
+
+// Every female's records of an archive, each female's sorted by sortKey; a
+// record that cannot be read is passed over. Creates nothing.
+template<typename Item, typename ReadOf, typename Key>
+void readEvery(const QString &path, const DogLogFile::Format &format, ReadOf readOf, Key sortKey,
+               QHash<qint64, Female> &females, QList<Item> Female::*items)
+{
+    if (!QFileInfo::exists(path))
+        return;
+    DogLogFile::scan(path, format, [&](const RecordView &record, qint64 position) {
+        const std::optional<qint64> dog = StoredFields::wholeNumber(record, 0);
+        if (!dog || !record.fieldsFit())
+            return;
+        if (std::optional<Item> item = readOf(record, *dog, position))
+            (females[*dog].*items).append(std::move(*item));
+    });
+    for (Female &female : females)
+        sortBy(female.*items, sortKey);
+}
+
+const auto byStart = [](const Heat &heat) { return heat.start; };
+const auto byFirstDate = [](const Mating &mating) { return mating.dates[0]; };
 
 Problem dateProblem(int box, const char *what, const char *example)
 {
@@ -132,13 +161,20 @@ Problem dateProblem(int box, const char *what, const char *example)
 
 Log<Heat> readHeats(const QString &path, qint64 dog)
 {
-    return readLog<Heat>(path, heatsFormat, dog, heatOf, [](const Heat &heat) { return heat.start; });
+    return readLog<Heat>(path, heatsFormat, dog, heatOf, byStart);
 }
 
 Log<Mating> readMatings(const QString &path, qint64 dog)
 {
-    return readLog<Mating>(path, matingsFormat, dog, matingOf,
-                           [](const Mating &mating) { return mating.dates[0]; });
+    return readLog<Mating>(path, matingsFormat, dog, matingOf, byFirstDate);
+}
+
+QHash<qint64, Female> everyFemale(const QString &heatsPath, const QString &matingsPath)
+{
+    QHash<qint64, Female> females;
+    readEvery(heatsPath, heatsFormat, heatOf, byStart, females, &Female::heats);
+    readEvery(matingsPath, matingsFormat, matingOf, byFirstDate, females, &Female::matings);
+    return females;
 }
 
 QList<Mating> matingsOfHeat(const QList<Mating> &matings, qint64 heatPosition)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -82,6 +83,18 @@ Log<Heat> readHeats(const QString &path, qint64 dog);
 
 /// The matings of one female, in order of first mating (then file order).
 Log<Mating> readMatings(const QString &path, qint64 dog);
+
+/// One female's heats and matings, in the orders readHeats and readMatings give.
+struct Female
+{
+    QList<Heat> heats;
+    QList<Mating> matings;
+};
+
+/// Every female's heats and matings, by the position of her card, in one
+/// pass of each archive; a record that cannot be read is passed over.
+/// Creates neither archive when missing.
+QHash<qint64, Female> everyFemale(const QString &heatsPath, const QString &matingsPath);
 
 /// The matings of matings (one female's) that belong to the heat at heatPosition.
 QList<Mating> matingsOfHeat(const QList<Mating> &matings, qint64 heatPosition);

@@ -239,6 +239,33 @@ private Q_SLOTS:
 
     // Female 1's heats "start|notice" and matings "first|N" (N: not taken),
     // in archive order, and what is announced on today.
+    // The kennel view's reading: every female's records grouped and in order,
+    // an empty slot and a deleted female's records passed over.
+    void everyFemale()
+    {
+        QVERIFY(HeatLog::everyFemale(m_heats, m_matings).isEmpty());
+        QVERIFY2(!QFileInfo::exists(m_heats) && !QFileInfo::exists(m_matings), "reading creates no archive");
+
+        HeatLog::add(m_heats, heat(3, u"01/09/2025"_s));
+        HeatLog::add(m_heats, heat(1, u"10/02/2026"_s));
+        const qint64 gone = HeatLog::add(m_heats, heat(2, u"15/02/2026"_s));
+        HeatLog::add(m_heats, heat(3, u"01/03/2025"_s));
+        HeatLog::add(m_matings, mating(3, u"12/09/2025"_s));
+        HeatLog::add(m_matings, mating(3, u"11/03/2025"_s, true));
+        const Heat shown = HeatLog::readHeats(m_heats, 2).items.value(0);
+        QCOMPARE(shown.position, gone);
+        QVERIFY(HeatLog::remove(m_heats, shown));
+
+        const QHash<qint64, HeatLog::Female> females = HeatLog::everyFemale(m_heats, m_matings);
+        QCOMPARE(females.keys().size(), 2);
+        QCOMPARE(starts(females.value(3).heats), QStringList({ u"01/03/2025"_s, u"01/09/2025"_s }));
+        QCOMPARE(starts(females.value(1).heats), QStringList({ u"10/02/2026"_s }));
+        const QList<Mating> matings = females.value(3).matings;
+        QCOMPARE(matings.size(), 2);
+        QVERIFY(matings[0].notTaken);
+        QCOMPARE(matings[1].dates[0], day(u"12/09/2025"_s));
+    }
+
     void toAnnounce_data()
     {
         QTest::addColumn<QStringList>("heats");
