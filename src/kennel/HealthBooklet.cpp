@@ -123,6 +123,8 @@ std::optional<Entry> entryOf(const RecordView &record, qint64 dog, qint64 positi
                    seriesOf(record) };
 }
 
+} // namespace
+
 bool isEmptySlot(const RecordView &record)
 {
     return record.storedBytes(HealthRecord::Cane).isEmpty();
@@ -143,6 +145,8 @@ Record recordOf(const Entry &entry)
     record.setValue(HealthRecord::Preavviso, QString::number(entry.noticeDays));
     return record;
 }
+
+namespace {
 
 // Whether later comes after earlier in the booklet: by date, then in file order.
 bool isLater(QDate laterDate, qint64 laterPosition, QDate earlierDate, qint64 earlierPosition)
