@@ -38,6 +38,7 @@ private Q_SLOTS:
                                     << QStringLiteral("Registro delle pesate e grafico del peso.") << 6;
         QTest::newRow("health booklet") << HelpPage::HealthBooklet
                                         << QStringLiteral("Libretto sanitario del cane.") << 6;
+        QTest::newRow("litter") << HelpPage::Litter << QStringLiteral("Cucciolata.") << 4;
     }
 
     // Each page has its title and its paragraphs, none empty or repeated, each
