@@ -31,7 +31,7 @@
 namespace {
 
 // Nome, Sesso, Colore, Segni, Peso alla nascita, Note, Proprietario, Peso attuale.
-constexpr int columnWidths[] = { 170, 60, 130, 190, 130, 150, 150 };
+constexpr int columnWidths[] = { 150, 55, 110, 170, 125, 150, 150 };
 
 QString changedElsewhere()
 {
