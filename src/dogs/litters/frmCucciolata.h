@@ -28,8 +28,9 @@ struct LitterParents
 // or none (kennel/LitterRegistration); "Venduto" names the owner a
 // registered puppy went to, chosen from the owner archive. The list of the
 // puppies, with their sex and weight now, prints and exports as the other
-// lists do. The litter's record is written with its first puppy, and again
-// whenever its date changes; every action rereads the puppies.
+// lists do. The litter's record is written with its first puppy; a date of
+// birth changed later is written by the next action on the puppies (adding,
+// correcting, deleting, registering). Every action rereads the puppies.
 class frmCucciolata : public QDialog
 {
     Q_OBJECT
