@@ -76,4 +76,27 @@ void buttonRow(const QRect &geometry, int spacing, std::initializer_list<RowButt
     }
 }
 
+void addCaptionedRow(QVBoxLayout *column, std::initializer_list<Captioned> cells, QWidget *panel)
+{
+    auto *captions = new QHBoxLayout;
+    auto *boxes = new QHBoxLayout;
+    captions->setSpacing(16);
+    boxes->setSpacing(6);
+    for (const Captioned &cell : cells) {
+        QLabel *above = caption(cell.caption, panel);
+        const int width = cell.width + (cell.side ? 6 + cell.side->width() : 0);
+        if (cell.width > 0) {
+            above->setFixedWidth(width);
+            cell.box->setFixedWidth(cell.width);
+        }
+        captions->addWidget(above, cell.width > 0 ? 0 : 1);
+        boxes->addWidget(cell.box, cell.width > 0 ? 0 : 1);
+        if (cell.side)
+            boxes->addWidget(cell.side);
+    }
+    column->addLayout(captions);
+    column->addLayout(boxes);
+}
+
+
 } // namespace DogLogParts

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRect;
+class QVBoxLayout;
 class QWidget;
 class RecordLayout;
 
@@ -55,5 +56,18 @@ struct RowButton
 /// The row of buttons along the bottom of a window, left to right, sharing
 /// geometry's width.
 void buttonRow(const QRect &geometry, int spacing, std::initializer_list<RowButton> buttons, QWidget *parent);
+
+/// A box under its caption, in a captioned row; a width of 0 takes the spare
+/// room, and side (the date's "today" button) stands beside the box.
+struct Captioned
+{
+    const char *caption;
+    QWidget *box;
+    int width = 0;
+    QWidget *side = nullptr;
+};
+
+/// Adds to column a row of boxes, each under its caption.
+void addCaptionedRow(QVBoxLayout *column, std::initializer_list<Captioned> cells, QWidget *panel);
 
 } // namespace DogLogParts

@@ -188,6 +188,14 @@ const SpreadsheetFormat &healthDeadlines()
     return format;
 }
 
+const SpreadsheetFormat &litter()
+{
+    static constexpr SpreadsheetColumn columns[] = { { u"Cucciolo", 160 }, { u"Sesso", 60 },
+        { u"Peso attuale", 100 } };
+    static const SpreadsheetFormat format { u"Cucciolata.xls", u"Cucciolata", columns };
+    return format;
+}
+
 ExportRows readArchiveRows(const QString &path, const ArchiveExport &archive)
 {
     ExportRows rows(int(archive.cells.size()));

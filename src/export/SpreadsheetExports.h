@@ -5,9 +5,9 @@
 
 class RecordLayout;
 
-// The seven spreadsheet exports: three of whole archives, four of deadline
-// lists. Each writes its grid, in grid order, to its own file in the program
-// folder.
+// The spreadsheet exports: three of whole archives, four of deadline lists,
+// one of a litter. Each writes its grid, in grid order, to its own file in
+// the program folder.
 namespace SpreadsheetExports {
 
 // Where an archive grid's cell comes from: a field of the record, or two
@@ -49,6 +49,10 @@ const SpreadsheetFormat &monthlyDeadlines();
 /// booklets' items due in a period, six columns from Scadenza to
 /// Veterinario (seven in the grid, with the running number).
 const SpreadsheetFormat &healthDeadlines();
+
+/// "Cucciolata.xls", sheet "Cucciolata": the puppies of a litter, three
+/// columns, Cucciolo, Sesso and Peso attuale (four in the grid).
+const SpreadsheetFormat &litter();
 
 /// The rows of an archive grid: every record of the file at path from the
 /// first to the last (the file is created empty when missing), each field

@@ -357,6 +357,36 @@ HelpText weightLog()
         } };
 }
 
+HelpText litter()
+{
+    return { QStringLiteral("Cucciolata."),
+        {
+            QStringLiteral(
+                "La finestra della cucciolata raccoglie i cuccioli nati da una fattrice: in alto la madre e il "
+                "padre (una scheda dell'archivio o uno stallone esterno indicato per nome) e la data di nascita, "
+                "nella forma gg/mm/aaaa; sotto, la tabella con un cucciolo per riga, il suo peso alla nascita e, "
+                "una volta registrato, il peso attuale preso dal suo registro delle pesate."),
+            QStringLiteral(
+                "Per aggiungere un cucciolo scrivere il nome, il sesso (M o F), il colore, i segni particolari, il "
+                "peso alla nascita in chilogrammi con la virgola (per esempio 0,42) e una nota, poi fare clic su "
+                "Aggiungi. Facendo clic su una riga i suoi dati tornano nei campi: correggerli e fare clic su "
+                "Modifica, oppure fare clic su Elimina per toglierlo dalla cucciolata dopo la conferma."),
+            QStringLiteral(
+                "Il pulsante Registra cuccioli crea, dopo la conferma, una scheda nell'archivio dei cani per ogni "
+                "cucciolo non ancora registrato, con il nome, il sesso, il mantello, i segni, la data di nascita, "
+                "il padre e la madre come si chiamano nelle loro schede (cos\u00EC il pedigree del cucciolo mostra "
+                "gli antenati dei genitori), la razza e il gruppo della madre. Il peso alla nascita diventa la "
+                "prima pesata del cucciolo e, se la casella Piano vaccinale \u00E8 spuntata, il libretto "
+                "sanitario riceve la sverminazione a due settimane e la prima vaccinazione a sei settimane."),
+            QStringLiteral(
+                "Le schede vengono create tutte o nessuna: se il disco rifiuta una scrittura a met\u00E0 strada, "
+                "quanto gi\u00E0 scritto viene tolto e un messaggio lo dice. Per un cucciolo registrato che "
+                "viene venduto, il pulsante Venduto sceglie il nuovo proprietario dall'archivio dei "
+                "proprietari. Stampa ed Esporta in Excel producono l'elenco dei cuccioli con il sesso e il peso "
+                "attuale (il file Cucciolata.xls nella cartella del programma)."),
+        } };
+}
+
 HelpText healthBooklet()
 {
     return { QStringLiteral("Libretto sanitario del cane."),
@@ -476,6 +506,8 @@ HelpText helpPage(HelpPage page)
         return healthBooklet();
     case HelpPage::Heats:
         return heats();
+    case HelpPage::Litter:
+        return litter();
     }
     return {};
 }

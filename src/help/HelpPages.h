@@ -23,6 +23,7 @@ enum class HelpPage {
     WeightLog,         // frmPesoCane
     HealthBooklet,     // frmSaluteCane
     Heats,             // frmCaloriCane
+    Litter,            // frmCucciolata
 };
 
 struct HelpText

@@ -4,15 +4,21 @@
 
 namespace DogLogFile {
 
-namespace {
+void open(RecordFile &file, const QString &path, const Format &format)
+{
+    file.openOrCreate(path, format.layout().recordSize());
+    file.refuseBeyond(format.maximumRecords);
+}
 
-    void open(RecordFile &file, const QString &path, const Format &format)
-    {
-        file.openOrCreate(path, format.layout().recordSize());
-        file.refuseBeyond(format.maximumRecords);
+qint64 slotFor(RecordFile &file, const Format &format, FreeSlot isFree)
+{
+    file.seekRecord(0);
+    while (isFree && !file.atEnd()) {
+        if (isFree(RecordView(format.layout(), file.readNextInPlace())))
+            return file.currentIndex() - 1;
     }
-
-} // namespace
+    return file.recordCount();
+}
 
 void scan(const QString &path, const Format &format,
           const std::function<void(const RecordView &record, qint64 position)> &visit,
@@ -34,13 +40,7 @@ qint64 append(const QString &path, const Format &format, const Record &record, F
 {
     RecordFile file;
     open(file, path, format);
-    qint64 index = file.recordCount();
-    while (isFree && !file.atEnd()) {
-        if (isFree(RecordView(format.layout(), file.readNextInPlace()))) {
-            index = file.currentIndex() - 1;
-            break;
-        }
-    }
+    const qint64 index = slotFor(file, format, isFree);
     file.seekRecord(index);
     file.writeNext(record);
     file.closeFile();

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class RecordFile;
+
 // The file of one of a dog's logs (its costs, its weighings, its health
 // booklet): a file per dog position, or one archive whose records each name
 // their dog; fixed-length records addressed by their 1-based position, never
@@ -40,6 +42,16 @@ using FreeSlot = bool (*)(const RecordView &record);
 /// Stores a new record in the first free slot when the log has any, else at
 /// the end. Returns its position.
 qint64 append(const QString &path, const Format &format, const Record &record, FreeSlot isFree = nullptr);
+
+// For an action that writes several logs and takes them back should one
+// fail, on a file it opens itself (one whose disk writes it chooses).
+
+/// Opens file at path as a log of format, as every function here does.
+void open(RecordFile &file, const QString &path, const Format &format);
+
+/// The 0-based index a new record takes in the open file: the first free
+/// slot, else the end.
+qint64 slotFor(RecordFile &file, const Format &format, FreeSlot isFree);
 
 /// Writes record at position when that record still holds stored, the bytes
 /// read from it: false, and nothing written, when another copy of the program

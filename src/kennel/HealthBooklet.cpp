@@ -104,6 +104,8 @@ std::optional<Entry> entryOf(const RecordView &record, qint64 dog, qint64 positi
                    seriesOf(record) };
 }
 
+} // namespace
+
 bool isEmptySlot(const RecordView &record)
 {
     return record.storedBytes(HealthRecord::Cane).isEmpty();
@@ -124,6 +126,8 @@ Record recordOf(const Entry &entry)
     record.setValue(HealthRecord::Preavviso, QString::number(entry.noticeDays));
     return record;
 }
+
+namespace {
 
 // Whether later comes after earlier in the booklet: by date, then in file order.
 template<typename Day> bool isLater(Day laterDate, qint64 laterPosition, Day earlierDate, qint64 earlierPosition)

@@ -95,6 +95,12 @@ std::optional<Problem> check(QStringView date, QStringView due, QStringView noti
 /// again after the kind's usual interval for the dog's age then.
 Entry booster(const Entry &given, QDate today, QDate birth);
 
+/// The record of a entry, as the log stores it.
+Record recordOf(const Entry &entry);
+
+/// Whether a record is an empty slot (a deleted entry: no dog), which the next new entry takes.
+bool isEmptySlot(const RecordView &record);
+
 // Each function below opens and closes the archive.
 
 /// Stores a new entry in the first empty slot, else at the end. Returns its position.

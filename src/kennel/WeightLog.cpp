@@ -13,15 +13,11 @@ namespace WeightLog {
 
 const DogLogFile::Format format { WeightRecord::layout, WeightRecord::fileNameForDog, maximumRecords };
 
-namespace {
-
-// A deleted weighing: a record with neither date nor weight.
 bool isEmptySlot(const RecordView &record)
 {
     return record.storedBytes(WeightRecord::Data).isEmpty() && record.storedBytes(WeightRecord::Peso).isEmpty();
 }
 
-// The record of a weighing, as the window writes it.
 Record recordOf(const Weighing &weighing)
 {
     Record record(WeightRecord::layout());
@@ -30,8 +26,6 @@ Record recordOf(const Weighing &weighing)
     record.setValue(WeightRecord::Note, weighing.note);
     return record;
 }
-
-} // namespace
 
 std::optional<int> parseGrams(QStringView kilograms)
 {

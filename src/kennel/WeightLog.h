@@ -108,6 +108,12 @@ std::optional<Problem> check(QStringView date, QStringView weight, const QList<W
 /// each is a question naming the figures, in that order.
 QList<Problem> doubts(const Weighing &weighing, const QList<Weighing> &log, QDate today);
 
+/// The record of a weighing, as the log stores it.
+Record recordOf(const Weighing &weighing);
+
+/// Whether a record is an empty slot (a deleted weighing: neither date nor weight), which the next new weighing takes.
+bool isEmptySlot(const RecordView &record);
+
 // Each function below opens and closes the file.
 
 /// Stores a new weighing in the first empty slot, else at the end. Returns

@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "kennel/DogCards.h"
 #include "kennel/HealthBooklet.h"
+#include "report/printing/ListReport.h"
 #include "storage/DogRecord.h"
 #include "storage/HealthRecord.h"
 #include "storage/ProgramFolder.h"
@@ -15,17 +16,6 @@ namespace {
     // of the booklet's fields (a longer dog's name is cut).
     constexpr int printedWidths[] = { 10, 24, 16, 40, 11, 40 };
     constexpr int cellCount = int(std::size(printedWidths));
-    constexpr int columnGap = 2;
-
-    QString printedLine(const QStringList &cells)
-    {
-        QString line;
-        for (int column = 0; column < cellCount; ++column) {
-            const int width = printedWidths[column];
-            line += cells.value(column).left(width).leftJustified(column + 1 < cellCount ? width + columnGap : 0);
-        }
-        return line.trimmed();
-    }
 
 } // namespace
 
@@ -84,18 +74,16 @@ ExportRows readRows(const ProgramFolder &folder, const Period &period, QDate tod
 
 QStringList printedLines(const ExportRows &rows)
 {
-    QStringList lines { printedLine({ QStringLiteral("Scadenza"), QStringLiteral("Cane"), QStringLiteral("Tipo"),
-                            QStringLiteral("Cosa"), QStringLiteral("Stato"), QStringLiteral("Veterinario") }) };
-    int width = columnGap * (cellCount - 1);
-    for (const int columnWidth : printedWidths)
-        width += columnWidth;
-    lines.append(QString(width, u'-'));
+    QList<QStringList> cells;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        QStringList cells;
+        QStringList line;
         for (int column = 0; column < cellCount; ++column)
-            cells.append(rows.cell(row, column).toString());
-        lines.append(printedLine(cells));
+            line.append(rows.cell(row, column).toString());
+        cells.append(line);
     }
+    QStringList lines = columnLines({ QStringLiteral("Scadenza"), QStringLiteral("Cane"), QStringLiteral("Tipo"),
+                                        QStringLiteral("Cosa"), QStringLiteral("Stato"), QStringLiteral("Veterinario") },
+        printedWidths, cells);
     if (rows.rowCount() == 0)
         lines.append(QString::fromUtf8("Nessuna scadenza sanitaria nel periodo."));
     return lines;

@@ -84,7 +84,7 @@ bool isRecordFileName(const QString &name)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^(Anagrafica_Cani\\.pro|Proprietari\\.pro|Libretti_Sanitari\\.pro|Calori\\.pro"
-                       "|Accoppiamenti\\.pro|[0-9]{4}\\.sca|(Costi|Pesi)_Cane_[0-9]+\\.pro)$"));
+                       "|Accoppiamenti\\.pro|Cucciolate\\.pro|Cuccioli\\.pro|[0-9]{4}\\.sca|(Costi|Pesi)_Cane_[0-9]+\\.pro)$"));
     return pattern.match(name).hasMatch();
 }
 

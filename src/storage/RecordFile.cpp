@@ -203,6 +203,22 @@ void RecordFile::refuseBeyond(qint64 maxRecords) const
         throw OversizedFileError(m_file.fileName());
 }
 
+void RecordFile::cutTo(qint64 records)
+{
+    checkOpen();
+    if (m_written || records < 0 || records > recordCount())
+        fail("cut", QStringLiteral("only whole records, before any write"));
+    dropReadAhead();
+    const qint64 size = records * m_recordSize;
+    if (size != m_size && !resize(m_file, size))
+        fail("cut");
+    setSize(size);
+    m_openedSize = size;
+    m_index = std::min(m_index, records);
+    if (!syncData(m_file))
+        fail("cut");
+}
+
 void RecordFile::writeNext(const Record &record)
 {
     checkOpen();

@@ -96,6 +96,12 @@ public:
     /// at that record, so that a writeNext that follows replaces, under the
     /// same lock, exactly what was compared.
     bool holdsRecord(qint64 index, QByteArrayView expected);
+    /// Cuts the file back to its first records records, taking back records
+    /// appended by an earlier opening (a trailing fragment goes with them).
+    /// Only before anything is written in this opening, and flushed at once:
+    /// what it removes was an append that is being undone, so there is nothing
+    /// to journal, and a power cut leaves the file cut or not.
+    void cutTo(qint64 records);
     /// Throws OversizedFileError when the file is larger than maxRecords
     /// records; nothing of it has been read then.
     void refuseBeyond(qint64 maxRecords) const;

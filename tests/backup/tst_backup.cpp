@@ -241,11 +241,13 @@ private Q_SLOTS:
 
     void dataEntries_listsTheDataAlone()
     {
+        writeFile(m_folder + "/Cucciolate.pro", randomBytes(196 * 2, 16));
+        writeFile(m_folder + "/Cuccioli.pro", randomBytes(340 * 6, 17));
         const QStringList expected = {
             "2024.sca", "2025.sca", "Accoppiamenti.pro", "Album/", "Album/Cane_1.jpg", "Anagrafica_Cani.pro",
             "Calori.pro", "Cartelle_Abbinate/",
             "Cartelle_Abbinate/Cane_1/", "Cartelle_Abbinate/Cane_2/", "Cartelle_Abbinate/Cane_2/Visita del 3 marzo.txt",
-            "Costi_Cane_1.pro", "Documenti_Allegati/",
+            "Costi_Cane_1.pro", "Cucciolate.pro", "Cuccioli.pro", "Documenti_Allegati/",
             QString::fromUtf8("Documenti_Allegati/Certificato – Fido è già vaccinato.pdf"), "Libretti_Sanitari.pro",
             "Pesi_Cane_1.pro", "Proprietari.pro", "unins000.dll",
         };

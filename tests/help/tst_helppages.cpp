@@ -39,6 +39,7 @@ private Q_SLOTS:
         QTest::newRow("health booklet") << HelpPage::HealthBooklet
                                         << QStringLiteral("Libretto sanitario del cane.") << 6;
         QTest::newRow("heats") << HelpPage::Heats << QStringLiteral("Calori e accoppiamenti.") << 5;
+        QTest::newRow("litter") << HelpPage::Litter << QStringLiteral("Cucciolata.") << 4;
     }
 
     // Each page has its title and its paragraphs, none empty or repeated, each

@@ -122,6 +122,9 @@ private Q_SLOTS:
     void seekPastTheEnd_fails();
     void appendOverTrailingFragment_keepsEarlierRecords();
     void replace_leavesEveryOtherByteUnchanged();
+    void cutTo_takesBackAppendedRecords_data();
+    void cutTo_takesBackAppendedRecords();
+    void cutTo_afterAWrite_failsAndCutsNothing();
     void readOnlyFile_failsAndIsNeverReplaced();
     void pathThatIsAFolder_fails();
     void readOnlyFolder_failsAndCreatesNothing();
@@ -279,6 +282,56 @@ void TestRecordFile::replace_leavesEveryOtherByteUnchanged()
     QByteArray expected = before;
     expected.replace(R, R, recordBytes(QStringLiteral("new")));
     QCOMPARE(readFile(), expected);
+}
+
+void TestRecordFile::cutTo_takesBackAppendedRecords_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("fragment");
+    QTest::addColumn<int>("cutTo");
+    QTest::newRow("the last two") << 4 << 0 << 2;
+    QTest::newRow("all of them") << 3 << 0 << 0;
+    QTest::newRow("none") << 3 << 0 << 3;
+    QTest::newRow("a fragment goes too") << 3 << 5 << 3;
+}
+
+// Taking back an append: a write after the cut starts from the shorter file,
+// and closing keeps it there.
+void TestRecordFile::cutTo_takesBackAppendedRecords()
+{
+    QFETCH(int, records);
+    QFETCH(int, fragment);
+    QFETCH(int, cutTo);
+    QByteArray before;
+    for (int i = 0; i < records; ++i)
+        before += recordBytes(QString::number(i));
+    writeFile(before + QByteArray(fragment, 'x'));
+
+    RecordFile file;
+    file.openOrCreate(path(), R);
+    file.cutTo(cutTo);
+    QCOMPARE(file.recordCount(), cutTo);
+    file.seekRecord(cutTo);
+    file.writeNext(costRecord(QStringLiteral("after")));
+    file.closeFile();
+    QCOMPARE(readFile(), before.left(qsizetype(cutTo) * R) + recordBytes(QStringLiteral("after")));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral(".Costi_Cane_1.pro.journal"))));
+}
+
+// A cut is not journalled, so it may not follow a write of the same opening,
+// which the journal would then restore over the cut.
+void TestRecordFile::cutTo_afterAWrite_failsAndCutsNothing()
+{
+    const QByteArray before = recordBytes(QStringLiteral("a")) + recordBytes(QStringLiteral("b"));
+    writeFile(before);
+    RecordFile file;
+    file.openOrCreate(path(), R);
+    file.seekRecord(0);
+    file.writeNext(costRecord(QStringLiteral("c")));
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.cutTo(1));
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.cutTo(3));
+    file.closeFile();
+    QCOMPARE(readFile(), recordBytes(QStringLiteral("c")) + recordBytes(QStringLiteral("b")));
 }
 
 void TestRecordFile::readOnlyFile_failsAndIsNeverReplaced()

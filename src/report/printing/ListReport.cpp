@@ -61,3 +61,24 @@ void printList(AppContext &context, QWidget *owner, const QString &title, const 
 {
     ReportOutput::print(context, owner, listReport(title, lines));
 }
+
+QStringList columnLines(const QStringList &captions, std::span<const int> widths, const QList<QStringList> &rows)
+{
+    constexpr int columnGap = 2;
+    const auto line = [widths](const QStringList &cells) {
+        QString line;
+        for (size_t column = 0; column < widths.size(); ++column) {
+            const int width = widths[column];
+            line += cells.value(qsizetype(column)).left(width).leftJustified(
+                column + 1 < widths.size() ? width + columnGap : 0);
+        }
+        return line.trimmed();
+    };
+    int ruleWidth = columnGap * int(widths.size() - 1);
+    for (const int width : widths)
+        ruleWidth += width;
+    QStringList lines { line(captions), QString(ruleWidth, u'-') };
+    for (const QStringList &row : rows)
+        lines.append(line(row));
+    return lines;
+}

@@ -2,6 +2,11 @@
 
 #include "report/ReportTemplate.h"
 
+#include <QList>
+#include <QStringList>
+
+#include <span>
+
 struct AppContext;
 class QWidget;
 
@@ -15,3 +20,8 @@ Report::ReportTemplate listReport(const QString &title, const QStringList &lines
 
 /// Prints the list on the system's printer: no preview and no question.
 void printList(AppContext &context, QWidget *owner, const QString &title, const QStringList &lines);
+
+/// A list's lines in columns of fixed widths in characters, two apart: the
+/// captions, a rule as wide as the columns, then one line per row. A cell
+/// longer than its column is cut; a line ends with its last text.
+QStringList columnLines(const QStringList &captions, std::span<const int> widths, const QList<QStringList> &rows);
