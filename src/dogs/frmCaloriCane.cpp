@@ -1,6 +1,7 @@
 #include "dogs/frmCaloriCane.h"
 
 #include "core/DateText.h"
+#include "dogs/litters/frmCucciolata.h"
 #include "help/Help.h"
 #include "kennel/HeatTable.h"
 #include "kennel/Inbreeding.h"
@@ -45,10 +46,9 @@ template<typename Model> void sizeColumns(QTableView *view, Model *model, const 
 
 } // namespace
 
-frmCaloriCane::frmCaloriCane(AppContext &context, QWidget *card, const LoggedDog &dog, LitterOpener openLitter)
+frmCaloriCane::frmCaloriCane(AppContext &context, QWidget *card, const LoggedDog &dog)
     : DogLogWindow(context, card, dog, heats)
     , m_dogPosition(m_dog.position.toLongLong())
-    , m_openLitter(std::move(openLitter))
     , m_form(this)
     , m_heats(new HeatTable(this))
     , m_matings(new MatingTable(this))
@@ -406,8 +406,10 @@ void frmCaloriCane::btnEliminaAccoppiamentoClick()
 void frmCaloriCane::btnCucciolataClick()
 {
     const std::optional<Mating> picked = selectedMating();
-    if (picked && !picked->notTaken && m_openLitter)
-        m_openLitter(picked->position);
+    if (!picked || picked->notTaken)
+        return;
+    const std::optional<qint64> sireCard = picked->sire > 0 ? std::optional(picked->sire) : std::nullopt;
+    frmCucciolata::open(m_context, this, { m_dogPosition, sireCard, picked->sireName, picked->position });
 }
 
 void frmCaloriCane::enableLitter()

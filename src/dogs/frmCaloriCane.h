@@ -5,7 +5,6 @@
 #include "kennel/HeatLog.h"
 #include "kennel/PedigreeTree.h"
 
-#include <functional>
 #include <optional>
 
 class HeatTable;
@@ -23,12 +22,9 @@ class frmCaloriCane : public DogLogWindow
     Q_OBJECT
 
 public:
-    /// What opens the litter of the mating stored at a position of the matings' archive.
-    using LitterOpener = std::function<void(qint64 mating)>;
-
     /// The heats of the female named by dog (as her card shows it), stored
-    /// at dogPosition; openLitter is what Cucciolata calls, when set.
-    frmCaloriCane(AppContext &context, QWidget *card, const LoggedDog &dog, LitterOpener openLitter = {});
+    /// at dogPosition.
+    frmCaloriCane(AppContext &context, QWidget *card, const LoggedDog &dog);
 
 private:
     void FormShow() override;
@@ -69,7 +65,6 @@ private:
     QString matingsPath() const;
 
     const qint64 m_dogPosition;
-    LitterOpener m_openLitter;
     HeatsForm m_form;
     HeatTable *m_heats;
     MatingTable *m_matings;

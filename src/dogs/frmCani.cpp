@@ -7,6 +7,7 @@
 #include "dogs/PhotoActions.h"
 #include "dogs/PhotoBox.h"
 #include "dogs/frmAllegaCartella.h"
+#include "dogs/frmCaloriCane.h"
 #include "dogs/frmCostiCane.h"
 #include "dogs/frmPesoCane.h"
 #include "dogs/frmSaluteCane.h"
@@ -302,8 +303,7 @@ void frmCani::btnCaloriClick()
     }
     frmCaloriCane heats(m_context, this,
         { m_form.headBoxes[DogRecord::Nome]->text(), m_form.headBoxes[DogRecord::Razza]->text(), position(),
-            m_form.headBoxes[DogRecord::DataNasc]->text() },
-        m_openLitter);
+            m_form.headBoxes[DogRecord::DataNasc]->text() });
     heats.exec();
 }
 

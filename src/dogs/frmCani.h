@@ -1,7 +1,6 @@
 #pragma once
 
 #include "dogs/DogCardForm.h"
-#include "dogs/frmCaloriCane.h"
 #include "ui/ArchiveWindow.h"
 #include "ui/CardFields.h"
 
@@ -36,7 +35,6 @@ public:
     PhotoBox *photoBox() const { return m_form.imgFoto; }
 
     /// What the heats window's Cucciolata opens: the litter of a mating.
-    void setLitterOpener(frmCaloriCane::LitterOpener opener) { m_openLitter = std::move(opener); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -81,5 +79,4 @@ private:
     DogCardForm m_form;
     CardFields m_fields;
     HealthBadge *m_healthBadge;
-    frmCaloriCane::LitterOpener m_openLitter;
 };

@@ -1,7 +1,7 @@
 // A female's heats window, on a temporary program folder: adding and
 // changing heats with the next heat expected, the checks, a mating with a
 // sire of the archive (its coefficient and whelping window at once) or an
-// outside stud, a mating that did not take, the litter hook; and the dog
+// outside stud, a mating that did not take, the litter it opens; and the dog
 // card's button, which opens it only for a stored female.
 
 #include "AppFixture.h"
@@ -51,7 +51,7 @@ public:
     {
         writeFile(DogRecord::fileName, kennel());
         window = std::make_unique<frmCaloriCane>(context(), nullptr,
-            LoggedDog { u"Birba"_s, u"Labrador"_s, u"5"_s }, [this](qint64 mating) { litters.append(mating); });
+            LoggedDog { u"Birba"_s, u"Labrador"_s, u"5"_s });
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             QTest::qFail("the window did not become active", __FILE__, __LINE__);
@@ -99,7 +99,6 @@ public:
     }
 
     std::unique_ptr<frmCaloriCane> window;
-    QList<qint64> litters;
 };
 
 class tst_FrmCaloriCane : public QObject
@@ -199,8 +198,14 @@ private Q_SLOTS:
 
         auto *litter = child<QPushButton>(f.window.get(), "btnCucciolata");
         QVERIFY(litter->isEnabled());
+        QString parents;
+        whenModalShown([&parents](QWidget *litterWindow) {
+            parents = litterWindow->objectName() + u' ' + child<QLabel>(litterWindow, "lblMadre")->text() + u'|'
+                + child<QLabel>(litterWindow, "lblPadre")->text();
+            litterWindow->close();
+        });
         click(litter);
-        QCOMPARE(f.litters, QList<qint64>({ 1 }));
+        QCOMPARE(parents, u"frmCucciolata Birba|Argo"_s);
 
         auto *notTaken = child<QCheckBox>(f.window.get(), "chkNonRiuscito");
         QTest::mouseClick(notTaken, Qt::LeftButton, {}, QPoint(8, notTaken->height() / 2)); // on its box
