@@ -213,6 +213,19 @@ std::optional<Problem> checkPuppy(QStringView name, QStringView sex, QStringView
     return std::nullopt;
 }
 
+QHash<qint64, QDate> birthsByMating(const QString &littersPath)
+{
+    QHash<qint64, QDate> births;
+    if (!QFileInfo::exists(littersPath))
+        return births;
+    DogLogFile::scan(littersPath, litterFormat, [&births](const RecordView &record, qint64 position) {
+        const std::optional<Litter> litter = litterOf(record, position);
+        if (litter && litter->mating > 0)
+            births.insert(litter->mating, litter->born);
+    });
+    return births;
+}
+
 Summary summaryOf(const QString &littersPath, const QString &puppiesPath, int year)
 {
     Summary summary;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -92,6 +93,10 @@ std::optional<Problem> checkBorn(QStringView born);
 /// A puppy typed: a name, the sex "M" or "F" (either case), a weight at
 /// birth that WeightLog::parseGrams accepts or none; in that order.
 std::optional<Problem> checkPuppy(QStringView name, QStringView sex, QStringView birthWeight);
+
+/// The date of birth of every litter that names its mating, by the mating's
+/// position, over the whole archive; reads without creating it.
+QHash<qint64, QDate> birthsByMating(const QString &littersPath);
 
 /// The litters born in a year over the whole archive, as the kennel view shows them.
 struct Summary

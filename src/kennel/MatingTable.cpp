@@ -16,22 +16,31 @@ QString MatingTable::whelpingText(const HeatCycle::Whelping &whelping)
              DateText::format(whelping.latest));
 }
 
+QString MatingTable::datesText(const HeatLog::Mating &mating)
+{
+    QStringList dates;
+    for (const QDate &date : mating.dates)
+        if (date.isValid())
+            dates.append(DateText::format(date));
+    return dates.join(QStringLiteral(", "));
+}
+
+QString MatingTable::sireText(const HeatLog::Mating &mating)
+{
+    if (mating.sire == 0 && !mating.sireOwner.isEmpty())
+        return QStringLiteral("%1 (esterno, di %2)").arg(mating.sireName, mating.sireOwner);
+    return mating.sire == 0 && !mating.sireName.isEmpty() ? mating.sireName + QStringLiteral(" (esterno)")
+                                                          : mating.sireName;
+}
+
 QString MatingTable::text(int row, int column) const
 {
     const HeatLog::Mating &mating = m_matings[row];
     switch (column) {
-    case Date: {
-        QStringList dates;
-        for (const QDate &date : mating.dates)
-            if (date.isValid())
-                dates.append(DateText::format(date));
-        return dates.join(QStringLiteral(", "));
-    }
+    case Date:
+        return datesText(mating);
     case Stallone:
-        if (mating.sire == 0 && !mating.sireOwner.isEmpty())
-            return QStringLiteral("%1 (esterno, di %2)").arg(mating.sireName, mating.sireOwner);
-        return mating.sire == 0 && !mating.sireName.isEmpty() ? mating.sireName + QStringLiteral(" (esterno)")
-                                                              : mating.sireName;
+        return sireText(mating);
     case Parto:
         return mating.notTaken ? QString() : whelpingText(HeatLog::whelpingOf(mating));
     case Esito:

@@ -27,6 +27,10 @@ public:
 
     /// "14/05/2027 (dal 09/05/2027 al 19/05/2027)".
     static QString whelpingText(const HeatCycle::Whelping &whelping);
+    /// The mating's dates, "10/03/2026, 12/03/2026".
+    static QString datesText(const HeatLog::Mating &mating);
+    /// The sire, an outside stud marked as such ("Zar (esterno, di Mario Rossi)").
+    static QString sireText(const HeatLog::Mating &mating);
 
 protected:
     QString columnCaption(int column) const override;
