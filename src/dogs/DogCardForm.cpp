@@ -37,6 +37,8 @@ constexpr StatusHints::Description statusTexts[] = {
     { "cmdAvanti", "Visualizza la scheda successiva in archivio.", "Scheda successiva" },
     { "cmdUltimo", "Visualizza l'ultima scheda in archivio.", "Ultima scheda" },
     { "cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel.", "Esporta in Excel" },
+    { "cmdAllevamento", "Visualizza le fattrici con calori, accoppiamenti e parti, e le cucciolate dell'anno.",
+        "Allevamento" },
     { "cmdGuida", "Visualizza la guida in linea.", "Guida" },
     { "cmdEsci", "Esci dalla schermata di lavoro corrente.", "Esci" },
     { "btnPsicosomatica", "Visualizza la sezione relativa ai dati psicosomatici." },
@@ -149,7 +151,8 @@ QWidget *DogCardForm::buildToolStrip(QWidget *parent)
     row->addWidget(toolGroup(strip, { cmdAnteprima, cmdStampa }));
     row->addWidget(toolGroup(strip, { cmdPrimo, cmdIndietro, lblPosizione, cmdAvanti, cmdUltimo }));
     cmdEsporta = pictureButton("cmdEsporta", dogArtwork("esporta"), strip);
-    row->addWidget(toolGroup(strip, { cmdEsporta }));
+    cmdAllevamento = pictureButton("cmdAllevamento", dogArtwork("allevamento"), strip);
+    row->addWidget(toolGroup(strip, { cmdEsporta, cmdAllevamento }));
     cmdGuida = pictureButton("cmdGuida", dogArtwork("guida"), strip);
     row->addWidget(toolGroup(strip, { cmdGuida, cmdEsci }));
     row->addStretch();

@@ -62,6 +62,7 @@ public:
     PictureButton *cmdGuida;
     PictureButton *cmdAnteprima;
     PictureButton *cmdEsporta;
+    PictureButton *cmdAllevamento;
     PictureButton *cmdStampa;
     PictureButton *btnCodFisc;
     PictureButton *btnCarta; // imports the owner's data

@@ -94,8 +94,21 @@ void frmCaloriCane::FormShow()
     readSires();
     blankHeat();
     blankMating();
-    showHeats();
+    if (showHeats())
+        showLatest();
     m_form.txtInizio->setFocus();
+}
+
+void frmCaloriCane::showLatest()
+{
+    const QList<Heat> &heats = m_heats->heats();
+    if (heats.isEmpty())
+        return;
+    const qint64 heat = heats.last().position;
+    showEntryAt(m_form.tblCalori, *m_heats, heat);
+    const QList<Mating> matings = HeatLog::matingsOfHeat(m_allMatings, heat);
+    if (!matings.isEmpty())
+        showMatingsOfHeat(matings.last().position);
 }
 
 void frmCaloriCane::readSires()

@@ -32,6 +32,9 @@ private:
     /// selected when given. False, after the access message, when they
     /// could not be read.
     bool showHeats(qint64 selectHeat = 0, qint64 selectMating = 0);
+    /// Selects her latest heat and its latest mating, as the window opens:
+    /// a heat's matings show only beside it.
+    void showLatest();
     void showNextHeat();
     void tblCaloriSelected();
     void showMatingsOfHeat(qint64 selectMating);

@@ -7,6 +7,7 @@
 #include "dogs/PhotoActions.h"
 #include "dogs/PhotoBox.h"
 #include "dogs/frmAllegaCartella.h"
+#include "dogs/frmAllevamento.h"
 #include "dogs/frmCaloriCane.h"
 #include "dogs/frmCostiCane.h"
 #include "dogs/frmPesoCane.h"
@@ -112,6 +113,7 @@ void frmCani::connectControls()
         [this] { frmCreaRTF::openForDogCard(m_context, this, m_fields.texts()); });
     connect(m_form.cmdEsporta, &PictureButton::clicked, this,
         [this] { frmExpArchivio::openForDogs(m_context, this); });
+    connect(m_form.cmdAllevamento, &PictureButton::clicked, this, [this] { frmAllevamento::open(m_context, this); });
     connect(m_form.cmdStampa, &PictureButton::clicked, this, [this] {
         frmStampaCane::printDogCard(m_context, this, m_fields.texts(), m_form.imgFoto->picture());
     });

@@ -196,6 +196,15 @@ const SpreadsheetFormat &litter()
     return format;
 }
 
+const SpreadsheetFormat &kennel()
+{
+    static constexpr SpreadsheetColumn columns[] = { { u"Femmina", 160 }, { u"Razza", 120 },
+        { u"Ultimo calore", 90 }, { u"Prossimo calore", 100 }, { u"Accoppiamento", 150 }, { u"Stallone", 140 },
+        { u"Parto", 120 } };
+    static const SpreadsheetFormat format { u"Allevamento.xls", u"Allevamento", columns };
+    return format;
+}
+
 ExportRows readArchiveRows(const QString &path, const ArchiveExport &archive)
 {
     ExportRows rows(int(archive.cells.size()));

@@ -53,6 +53,9 @@ const SpreadsheetFormat &healthDeadlines();
 /// "Cucciolata.xls", sheet "Cucciolata": the puppies of a litter, three
 /// columns, Cucciolo, Sesso and Peso attuale (four in the grid).
 const SpreadsheetFormat &litter();
+/// The kennel's females: Femmina, Razza, Ultimo calore, Prossimo calore,
+/// Accoppiamento, Stallone, Parto; "Allevamento.xls".
+const SpreadsheetFormat &kennel();
 
 /// The rows of an archive grid: every record of the file at path from the
 /// first to the last (the file is created empty when missing), each field

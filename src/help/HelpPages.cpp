@@ -471,6 +471,28 @@ HelpText heats()
         } };
 }
 
+HelpText kennel()
+{
+    return { QStringLiteral("Allevamento."),
+        {
+            QStringLiteral(
+                "La finestra Allevamento si apre con il pulsante Allevamento della barra della scheda del cane "
+                "e mostra tutte le femmine dell'archivio (campo Sesso: F) in ordine alfabetico: per ciascuna "
+                "l'inizio dell'ultimo calore registrato, il prossimo calore previsto, l'ultimo accoppiamento "
+                "con le sue date e lo stallone, e il parto previsto 63 giorni dopo il primo accoppiamento. "
+                "Quando la cucciolata di quell'accoppiamento \u00E8 stata registrata la colonna Parto ne "
+                "riporta la data di nascita; un accoppiamento non riuscito lo dice."),
+            QStringLiteral(
+                "Un doppio clic su una femmina apre i suoi calori e accoppiamenti; alla chiusura l'elenco "
+                "viene riletto. Stampa produce l'elenco su carta, Esporta in Excel il file Allevamento.xls "
+                "nella cartella del programma."),
+            QStringLiteral(
+                "In alto, le cucciolate dell'anno indicato (all'apertura l'anno in corso): quante sono, "
+                "quanti cuccioli sono nati, quanti maschi e quante femmine e quanti cuccioli in media per "
+                "cucciolata. Per un altro anno scriverlo con quattro cifre e fare clic su Mostra."),
+        } };
+}
+
 } // namespace
 
 HelpText helpPage(HelpPage page)
@@ -508,6 +530,8 @@ HelpText helpPage(HelpPage page)
         return heats();
     case HelpPage::Litter:
         return litter();
+    case HelpPage::Kennel:
+        return kennel();
     }
     return {};
 }
@@ -520,7 +544,8 @@ QString helpWindowText(const HelpText &page)
 QList<HelpPage> manualChapterPages()
 {
     return { HelpPage::MainMenu, HelpPage::Owners, HelpPage::OwnerExport, HelpPage::Dogs, HelpPage::WeightLog,
-        HelpPage::HealthBooklet, HelpPage::Pedigree, HelpPage::DogExport, HelpPage::Schedule, HelpPage::ImminentDeadlines,
+        HelpPage::HealthBooklet, HelpPage::Heats, HelpPage::Litter, HelpPage::Kennel, HelpPage::Pedigree,
+        HelpPage::DogExport, HelpPage::Schedule, HelpPage::ImminentDeadlines,
         HelpPage::ScheduleExport };
 }
 

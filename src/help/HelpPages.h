@@ -24,6 +24,7 @@ enum class HelpPage {
     HealthBooklet,     // frmSaluteCane
     Heats,             // frmCaloriCane
     Litter,            // frmCucciolata
+    Kennel,            // frmAllevamento
 };
 
 struct HelpText

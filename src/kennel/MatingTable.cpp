@@ -42,7 +42,8 @@ QString MatingTable::text(int row, int column) const
     case Stallone:
         return sireText(mating);
     case Parto:
-        return mating.notTaken ? QString() : whelpingText(HeatLog::whelpingOf(mating));
+        // The window of days is the selected mating's, below the table.
+        return mating.notTaken ? QString() : DateText::format(HeatLog::whelpingOf(mating).expected);
     case Esito:
         return mating.notTaken ? QStringLiteral("Non riuscito") : QString();
     }

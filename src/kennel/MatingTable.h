@@ -6,8 +6,8 @@
 #include <QList>
 
 // The matings of one heat as rows of a table, in order of first mating: the
-// dates, the sire (an outside stud with his owner), the whelping expected
-// with its window, and whether the mating took.
+// dates, the sire (an outside stud with his owner), the day of the whelping
+// expected, and whether the mating took.
 class MatingTable : public DogLogModel
 {
     Q_OBJECT

@@ -191,7 +191,7 @@ private Q_SLOTS:
         f.press("btnAggiungiAccoppiamento");
         QVERIFY(f.doubles.messages.shown.isEmpty());
         QCOMPARE(f.rows("tblAccoppiamenti"),
-            QStringList({ u"10/03/2026, 12/03/2026|Argo|12/05/2026 (dal 07/05/2026 al 17/05/2026)|"_s }));
+            QStringList({ u"10/03/2026, 12/03/2026|Argo|12/05/2026|"_s }));
         QCOMPARE(f.matingField(1, MatingRecord::Calore), u"1"_s);
         QCOMPARE(f.matingField(1, MatingRecord::Stallone), u"1"_s);
         QCOMPARE(f.matingField(1, MatingRecord::NomeStallone), u"Argo"_s);
@@ -238,8 +238,7 @@ private Q_SLOTS:
         f.type("txtData2", QString());
         f.press("btnAggiungiAccoppiamento");
         QCOMPARE(f.rows("tblAccoppiamenti"),
-            QStringList({ u"10/03/2026|Bruno (esterno, di Allevamento del Lago)|12/05/2026 (dal 07/05/2026 al "
-                           "17/05/2026)|"_s }));
+            QStringList({ u"10/03/2026|Bruno (esterno, di Allevamento del Lago)|12/05/2026|"_s }));
         QCOMPARE(f.matingField(1, MatingRecord::Stallone), QString());
         QCOMPARE(f.text("lblCoefficiente"), QString());
     }

@@ -34,7 +34,7 @@ QByteArray due(const QString &date, const QString &time, const QString &notice, 
 }
 
 /// The rows of a deadline grid as "N.|Data scadenza|Ora|Pagamento effettuato".
-QStringList gridRows(QWidget *window)
+QStringList deadlineRows(QWidget *window)
 {
     QAbstractItemModel *grid = child<QTableView>(window, "grdRecords")->model();
     QStringList rows;
@@ -60,14 +60,6 @@ QStringList healthColumns(QWidget *window)
         rows.append(cells.join(u'|'));
     }
     return rows;
-}
-
-void doubleClickRow(QWidget *window, int row)
-{
-    auto *view = child<QTableView>(window, "grdRecords");
-    const QPoint at = view->visualRect(view->model()->index(row, 1)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 // What the opener of a health entry was asked for, as "parent dog entry".
@@ -169,7 +161,7 @@ private Q_SLOTS:
         m_context->writeFile(u"2024.sca"_s, entries2024.join());
         m_context->writeFile(u"2025.sca"_s, entries2025.join());
         open(DeadlineListWindow::imminent(), QDate(2024, 2, 28));
-        QCOMPARE(gridRows(m_window.get()), rows);
+        QCOMPARE(deadlineRows(m_window.get()), rows);
         QVERIFY(m_context->doubles.messages.shown.isEmpty());
     }
 
@@ -197,7 +189,7 @@ private Q_SLOTS:
                 due(u"10/05/2023"_s, u"08:00"_s, u"0"_s) }
                 .join());
         open(month ? DeadlineListWindow::ofMonth() : DeadlineListWindow::ofDay(), QDate(2024, 5, 10));
-        QCOMPARE(gridRows(m_window.get()), rows);
+        QCOMPARE(deadlineRows(m_window.get()), rows);
     }
 
     // The booklets' due entries, overdue ones too, stand among the imminent
@@ -225,14 +217,14 @@ private Q_SLOTS:
                 u"3|05/01/2025|Fido||||01051000"_s }));
 
         for (int row : { 1, 0, 3, 5 })
-            doubleClickRow(m_window.get(), row);
+            doubleClickGridRow(m_window.get(), row);
         QCOMPARE(opened.calls, QStringList({ u"frmExpImminenti 2 4"_s, u"frmExpImminenti 1 2"_s }));
         QVERIFY(m_window->isVisible());
 
         open(DeadlineListWindow::ofMonth(), QDate(2024, 3, 1));
-        QCOMPARE(gridRows(m_window.get()),
+        QCOMPARE(deadlineRows(m_window.get()),
             QStringList({ u"2|01/03/2024|09:00|No"_s, u"1|05/03/2024|08:00|No"_s }));
-        doubleClickRow(m_window.get(), 0);
+        doubleClickGridRow(m_window.get(), 0);
         QCOMPARE(opened.calls.size(), 2);
         QVERIFY(m_context->doubles.messages.shown.isEmpty());
     }
@@ -296,7 +288,7 @@ private Q_SLOTS:
             });
         m_window->show();
         QVERIFY(healthColumns(m_window.get()).first().contains(u"Drontal"_s));
-        doubleClickRow(m_window.get(), 0);
+        doubleClickGridRow(m_window.get(), 0);
         QVERIFY(!healthColumns(m_window.get()).join(u'\n').contains(u"Drontal"_s));
         QCOMPARE(healthColumns(m_window.get()).size(), 2);
     }
@@ -308,7 +300,7 @@ private Q_SLOTS:
         ScheduleFixture f([](ScheduleFixture &f) { writeBooklets(f); });
         f.window()->setHealthEntryOpener(opened.opener());
         whenModalShown([](QWidget *list) {
-            doubleClickRow(list, 0);
+            doubleClickGridRow(list, 0);
             click(child(list, "cmdEsci"));
         });
         click(child(f.window(), "btnOK"));
@@ -319,7 +311,7 @@ private Q_SLOTS:
     void missingYearFileIsCreatedEmpty()
     {
         open(DeadlineListWindow::ofMonth(), QDate(2031, 7, 1));
-        QVERIFY(gridRows(m_window.get()).isEmpty());
+        QVERIFY(deadlineRows(m_window.get()).isEmpty());
         QVERIFY(QFileInfo::exists(m_context->path(u"2031.sca"_s)));
         QCOMPARE(m_context->readFile(u"2031.sca"_s).size(), 0);
     }
@@ -399,7 +391,7 @@ private Q_SLOTS:
             QString seen;
             QWidget *owner = nullptr;
             whenModalShown([&seen, &owner](QWidget *list) {
-                seen = list->objectName() + u' ' + gridRows(list).join(u',');
+                seen = list->objectName() + u' ' + deadlineRows(list).join(u',');
                 owner = list->parentWidget();
                 click(child(list, "cmdEsci"));
             });

@@ -72,20 +72,6 @@ void writeBooklets(TestContext &folder)
     }
 }
 
-/// The grid's rows without the running number, cells joined by "|".
-QStringList gridRows(QWidget *window)
-{
-    QAbstractItemModel *grid = child<QTableView>(window, "grdRecords")->model();
-    QStringList rows;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 1; column < grid->columnCount(); ++column)
-            cells.append(grid->index(row, column).data().toString());
-        rows.append(cells.join(u'|'));
-    }
-    return rows;
-}
-
 } // namespace
 
 class tst_HealthDeadlines : public QObject

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTimer>
 
 TestContext::TestContext()
@@ -104,6 +105,27 @@ void whenModalShown(std::function<void(QWidget *)> handler)
 void click(QWidget *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+QStringList gridRows(QWidget *window)
+{
+    QAbstractItemModel *grid = child<QTableView>(window, "grdRecords")->model();
+    QStringList rows;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 1; column < grid->columnCount(); ++column)
+            cells.append(grid->index(row, column).data().toString());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+void doubleClickGridRow(QWidget *window, int row)
+{
+    auto *view = child<QTableView>(window, "grdRecords");
+    const QPoint at = view->visualRect(view->model()->index(row, 1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
 }
 
 QString helpOpenedBy(QWidget *button)

@@ -78,6 +78,12 @@ void whenModalShown(std::function<void(QWidget *)> handler);
 /// Clicks a button (or picture button) as the user would.
 void click(QWidget *button);
 
+/// The rows of a grid window's grid ("grdRecords"), cells joined by "|":
+/// every column after the running number.
+QStringList gridRows(QWidget *window);
+/// Double-clicks a row (counted from 0) of that grid, as the user does.
+void doubleClickGridRow(QWidget *window, int row);
+
 /// Clicks a help button and closes the help window it opens: its objectName
 /// and the title of its page ("frmGuida Libretto sanitario del cane.").
 QString helpOpenedBy(QWidget *button);

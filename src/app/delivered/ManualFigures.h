@@ -25,6 +25,10 @@ struct ManualFigure
     /// the start window itself.
     QString opens;
     Manual::FigurePage page = Manual::FigurePage::InText;
+    /// Buttons that open one window after another from the window opens
+    /// shows, each in the window the one before opened; the figure shows the
+    /// last window.
+    QStringList then {};
 };
 
 /// Every figure of the manual, in the order of its chapters.

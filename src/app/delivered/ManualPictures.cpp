@@ -154,11 +154,22 @@ void lookAt(QWidget *window, const Look &look)
     look(window);
 }
 
-// The window the button opens: a modal one is looked at while it waits for
-// the user, then closed; any other once shown, then closed. False when the
-// button is missing or opens nothing.
-bool lookAtOpenedBy(QWidget *window, const QString &button, const Look &look)
+// The window the button opens, or the last of the windows the buttons open
+// one from the other: a modal one is looked at while it waits for the user,
+// then closed; any other once shown, then closed. False when a button is
+// missing or opens nothing.
+bool lookAtOpenedBy(QWidget *window, const QStringList &buttons, const Look &look)
 {
+    const QString &button = buttons.first();
+    const QStringList further = buttons.sliced(1);
+    const auto lookOrGoOn = [&further, &look](QWidget *opened) {
+        if (further.isEmpty()) {
+            lookAt(opened, look);
+            return true;
+        }
+        settle();
+        return lookAtOpenedBy(opened, further, look);
+    };
     bool looked = false;
     const QWidgetList before = QApplication::topLevelWidgets();
     QTimer watch;
@@ -168,8 +179,7 @@ bool lookAtOpenedBy(QWidget *window, const QString &button, const Look &look)
         if (!modal || !modal->isVisible())
             return;
         watch.stop();
-        lookAt(modal, look);
-        looked = true;
+        looked = lookOrGoOn(modal);
         modal->close();
     });
     watch.start();
@@ -178,8 +188,7 @@ bool lookAtOpenedBy(QWidget *window, const QString &button, const Look &look)
     if (clicked && !looked)
         for (QWidget *opened : QApplication::topLevelWidgets())
             if (opened->isVisible() && !before.contains(opened)) {
-                lookAt(opened, look);
-                looked = true;
+                looked = lookOrGoOn(opened);
                 opened->close();
                 break;
             }
@@ -200,8 +209,8 @@ bool open(Application &application, const ManualFigure &figure, const Look &look
         }
     if (figure.opens.isEmpty())
         lookAt(window, look);
-    else if (!lookAtOpenedBy(window, figure.opens, look)) {
-        error = QStringLiteral("%1 opens no window").arg(figure.opens);
+    else if (!lookAtOpenedBy(window, QStringList { figure.opens } + figure.then, look)) {
+        error = QStringLiteral("%1 opens no window").arg((QStringList { figure.opens } + figure.then).join(u" > "));
         return false;
     }
     window->hide();

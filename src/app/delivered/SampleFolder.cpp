@@ -6,8 +6,12 @@
 #include "storage/CostRecord.h"
 #include "storage/DogRecord.h"
 #include "storage/HealthRecord.h"
+#include "storage/HeatRecord.h"
+#include "storage/LitterRecord.h"
+#include "storage/MatingRecord.h"
 #include "storage/OwnerRecord.h"
 #include "storage/ProgramFolder.h"
+#include "storage/PuppyRecord.h"
 #include "storage/Record.h"
 #include "storage/ScheduleRecord.h"
 #include "storage/WeightRecord.h"
@@ -157,6 +161,70 @@ QByteArray puppyBooklet()
             QString(), QStringLiteral("28/04/2025"));
 }
 
+// The heats of the two females: Ambra's three, the last one with the mating
+// that gave the puppy's litter, her next heat expected days before the
+// sample's today; Luna's two, the latest with a mating to an outside stud.
+QByteArray heats()
+{
+    using namespace HeatRecord;
+    const auto heat = [](int dog, const QString &start, const QString &end, const QString &note) {
+        return record(layout(), { { Cane, QString::number(dog) }, { Inizio, start }, { Fine, end }, { Note, note },
+                                    { Preavviso, QStringLiteral("7") } });
+    };
+    return heat(1, QStringLiteral("02/11/2023"), QStringLiteral("22/11/2023"), {})
+        + heat(1, QStringLiteral("05/05/2024"), QStringLiteral("24/05/2024"), QStringLiteral("Non accoppiata"))
+        + heat(1, QStringLiteral("06/11/2024"), QStringLiteral("27/11/2024"),
+            QStringLiteral("Progesterone 6,2 ng/ml al dodicesimo giorno"))
+        + heat(3, QStringLiteral("15/09/2024"), QStringLiteral("05/10/2024"), {})
+        + heat(3, QStringLiteral("20/03/2025"), QString(), QStringLiteral("Progesterone 5,8 ng/ml l'undicesimo giorno"));
+}
+
+QByteArray matings()
+{
+    using namespace MatingRecord;
+    return record(layout(),
+               { { Cane, QStringLiteral("1") }, { Calore, QStringLiteral("3") }, { Data1, QStringLiteral("18/11/2024") },
+                   { Data2, QStringLiteral("20/11/2024") }, { Stallone, QStringLiteral("2") },
+                   { NomeStallone, QStringLiteral("Brando") } })
+        + record(layout(),
+            { { Cane, QStringLiteral("3") }, { Calore, QStringLiteral("5") }, { Data1, QStringLiteral("01/04/2025") },
+                { Data2, QStringLiteral("03/04/2025") }, { NomeStallone, QStringLiteral("Zar del Monte Rosa") },
+                { ProprietarioStallone, QStringLiteral("Mario Rossi") } });
+}
+
+// Ambra's litter of six by Brando: the puppy of the archive, kept, and five
+// more, sold without a card.
+QByteArray litters()
+{
+    using namespace LitterRecord;
+    return record(layout(),
+        { { Madre, QStringLiteral("1") }, { Accoppiamento, QStringLiteral("1") },
+            { DataNascita, QStringLiteral("20/01/2025") }, { Padre, QStringLiteral("2") },
+            { NomePadre, QStringLiteral("Brando") }, { Note, QStringLiteral("Parto naturale, sei cuccioli vivaci") } });
+}
+
+QByteArray puppies()
+{
+    using namespace PuppyRecord;
+    const auto puppy = [](const QString &name, const QString &sex, const QString &markings, const QString &grams,
+                           const QString &card, const QString &owner) {
+        return record(layout(),
+            { { Cucciolata, QStringLiteral("1") }, { Nome, name }, { Sesso, sex },
+                { Colore, QStringLiteral("Bianco arancio") }, { Segni, markings }, { PesoNascita, grams },
+                { Cane, card }, { Proprietario, owner } });
+    };
+    return puppy(QStringLiteral("Nuvola della Valle Verde"), QStringLiteral("F"), QStringLiteral("Macchia sull'orecchio sinistro"),
+               QStringLiteral("0,44"), QString::number(puppyPosition), {})
+        + puppy(QStringLiteral("Orso"), QStringLiteral("M"), QStringLiteral("Lista bianca"), QStringLiteral("0,48"), {},
+            QStringLiteral("Luca Verdi"))
+        + puppy(QStringLiteral("Perla"), QStringLiteral("F"), {}, QStringLiteral("0,41"), {}, QStringLiteral("Anna Galli"))
+        + puppy(QStringLiteral("Rocco"), QStringLiteral("M"), QStringLiteral("Calzini bianchi"), QStringLiteral("0,50"), {},
+            {})
+        + puppy(QStringLiteral("Stella"), QStringLiteral("F"), {}, QStringLiteral("0,39"), {}, {})
+        + puppy(QStringLiteral("Tobia"), QStringLiteral("M"), QStringLiteral("Stella in fronte"), QStringLiteral("0,46"),
+            {}, {});
+}
+
 QByteArray year(int number)
 {
     using namespace ScheduleRecord;
@@ -202,6 +270,10 @@ bool fill(const QString &folder)
         && writeWhole(dir.filePath(WeightRecord::fileNameForDog(1)), adultWeights())
         && writeWhole(dir.filePath(WeightRecord::fileNameForDog(puppyPosition)), puppyWeights())
         && writeWhole(dir.filePath(HealthRecord::fileName()), puppyBooklet())
+        && writeWhole(dir.filePath(HeatRecord::fileName()), heats())
+        && writeWhole(dir.filePath(MatingRecord::fileName()), matings())
+        && writeWhole(dir.filePath(LitterRecord::fileName()), litters())
+        && writeWhole(dir.filePath(PuppyRecord::fileName()), puppies())
         && writeWhole(dir.filePath(ScheduleRecord::fileNameForYear(sampleNow().date().year())),
             year(sampleNow().date().year()))
         && AlbumPhoto::save(ProgramFolder(folder), QStringLiteral("1"), SamplePhoto::draw());
