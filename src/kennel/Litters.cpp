@@ -1,6 +1,7 @@
 #include "kennel/Litters.h"
 
 #include "core/DateText.h"
+#include "kennel/StoredFields.h"
 #include "kennel/WeightLog.h"
 #include "storage/LitterRecord.h"
 #include "storage/PuppyRecord.h"
@@ -24,15 +25,8 @@ namespace {
 // A position as the archives write it: digits alone, from 1; nothing else.
 std::optional<qint64> positionIn(QByteArrayView digits)
 {
-    if (digits.isEmpty() || digits.size() > 9)
-        return std::nullopt;
-    qint64 number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number > 0 ? std::optional(number) : std::nullopt;
+    const std::optional<qint64> number = StoredFields::wholeNumber(digits);
+    return number > 0 ? number : std::nullopt;
 }
 
 QString text(const RecordView &record, int field)
