@@ -62,15 +62,7 @@ public:
     /// A table as shown: one line of its cells, joined by "|", per row.
     QStringList rows(const char *name)
     {
-        QStringList rows;
-        const QAbstractItemModel *model = table(name)->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells.append(model->index(row, column).data().toString());
-            rows.append(cells.join(u'|'));
-        }
-        return rows;
+        return tableRows(table(name));
     }
     void select(const char *name, int row)
     {

@@ -82,15 +82,7 @@ public:
     /// The table as shown: one line of its cells, joined by "|", per row.
     QStringList rows()
     {
-        QStringList rows;
-        const QAbstractItemModel *model = table()->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < model->columnCount(); ++column)
-                cells.append(model->index(row, column).data().toString());
-            rows.append(cells.join(u'|'));
-        }
-        return rows;
+        return tableRows(table());
     }
     int selectedRow()
     {

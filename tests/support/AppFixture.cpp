@@ -107,17 +107,22 @@ void click(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 }
 
-QStringList gridRows(QWidget *window)
+QStringList tableRows(const QTableView *table, int firstColumn)
 {
-    QAbstractItemModel *grid = child<QTableView>(window, "grdRecords")->model();
+    const QAbstractItemModel *model = table->model();
     QStringList rows;
-    for (int row = 0; row < grid->rowCount(); ++row) {
+    for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 1; column < grid->columnCount(); ++column)
-            cells.append(grid->index(row, column).data().toString());
+        for (int column = firstColumn; column < model->columnCount(); ++column)
+            cells.append(model->index(row, column).data().toString());
         rows.append(cells.join(u'|'));
     }
     return rows;
+}
+
+QStringList gridRows(QWidget *window)
+{
+    return tableRows(child<QTableView>(window, "grdRecords"), 1);
 }
 
 void doubleClickGridRow(QWidget *window, int row)

@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 
 #include <QApplication>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,7 +79,9 @@ void whenModalShown(std::function<void(QWidget *)> handler);
 /// Clicks a button (or picture button) as the user would.
 void click(QWidget *button);
 
-/// The rows of a grid window's grid ("grdRecords"), cells joined by "|":
+/// A table as shown: one line per row, its cells from firstColumn on joined by "|".
+QStringList tableRows(const QTableView *table, int firstColumn = 0);
+/// The rows of a grid window's grid ("grdRecords") as tableRows gives them:
 /// every column after the running number.
 QStringList gridRows(QWidget *window);
 /// Double-clicks a row (counted from 0) of that grid, as the user does.
