@@ -218,11 +218,13 @@ void RecordFile::writeNext(const Record &record)
     if (writeAt(m_file, offset, record.data(), m_recordSize) != m_recordSize) {
         // A full disk or a file size limit can let part of an append through,
         // a failing disk part of a replace: cutting the file back and writing
-        // the earlier bytes again leaves every record as it was.
+        // the earlier bytes again leaves every record as it was. The writes
+        // before it since opening are undone too, so that many records
+        // appended in one session (an import) go in all or none.
         const QString reason = m_file.errorString();
         const bool cut = offset + m_recordSize <= m_size || resize(m_file, m_size);
         const bool putBack = writeAt(m_file, offset, earlier.constData(), earlier.size()) == earlier.size();
-        m_torn = m_torn || !cut || !putBack;
+        m_torn = m_torn || !cut || !putBack || !undoWrites();
         fail("write", reason);
     }
     setSize(std::max(m_size, offset + m_recordSize));

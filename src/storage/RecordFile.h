@@ -52,7 +52,9 @@ void recoverInterruptedChanges(const QString &folder);
 //
 // A failure reported is a write that did not happen, so that saving again can
 // neither store a record twice nor leave one torn. A write that fails is undone
-// at once: an append is cut off, a replaced record gets its earlier bytes back.
+// at once: an append is cut off, a replaced record gets its earlier bytes back,
+// and so are the writes before it since opening, so that many records
+// appended in one session go in all or none.
 // A flush that fails at closing undoes every write since the file was opened
 // and flushes again before reporting; so does closing after a failed write
 // whose earlier bytes could not be put back. On a disk that refuses every
