@@ -22,6 +22,7 @@ enum class HelpPage {
     Pedigree,          // frmPedigree
     WeightLog,         // frmPesoCane
     HealthBooklet,     // frmSaluteCane
+    Import,            // frmImporta
 };
 
 struct HelpText

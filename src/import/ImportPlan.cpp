@@ -88,7 +88,7 @@ QString keyText(const RecordView &card, int field)
 } // namespace
 
 ArchiveKeys::ArchiveKeys(const ImportArchive &archive)
-    : m_archive(archive)
+    : m_archive(&archive)
 {
 }
 
@@ -97,15 +97,15 @@ void ArchiveKeys::readArchive(const QString &path)
     if (!QFile::exists(path))
         return;
     RecordFile file;
-    file.openOrCreate(path, m_archive.layout.recordSize());
+    file.openOrCreate(path, m_archive->layout.recordSize());
     while (!file.atEnd())
-        addOrFind(RecordView(m_archive.layout, file.readNextInPlace()));
+        addOrFind(RecordView(m_archive->layout, file.readNextInPlace()));
     file.closeFile();
 }
 
 bool ArchiveKeys::addOrFind(const RecordView &card)
 {
-    const QString name = keyText(card, m_archive.nameField);
+    const QString name = keyText(card, m_archive->nameField);
     if (name.isEmpty())
         return false;
     bool found = false;
@@ -121,8 +121,8 @@ bool ArchiveKeys::addOrFind(const RecordView &card)
         else
             m_keys.insert(whole);
     };
-    key(u'M', m_archive.microchipField);
-    key(u'D', m_archive.birthField);
+    key(u'M', m_archive->microchipField);
+    key(u'D', m_archive->birthField);
     return found;
 }
 

@@ -33,7 +33,7 @@ public:
     bool addOrFind(const RecordView &card);
 
 private:
-    const ImportArchive &m_archive;
+    const ImportArchive *m_archive;
     QSet<QString> m_keys;
 };
 

@@ -25,6 +25,9 @@ struct ManualFigure
     /// the start window itself.
     QString opens;
     Manual::FigurePage page = Manual::FigurePage::InText;
+    /// Buttons clicked in the opened window before it is shown (a file to
+    /// open: the open dialogs answer with the sample folder's spreadsheet).
+    QStringList within {};
 };
 
 /// Every figure of the manual, in the order of its chapters.

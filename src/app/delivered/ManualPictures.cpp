@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -22,7 +23,8 @@ namespace ManualPictures {
 namespace {
 
 // Seams that ask nothing and show nothing: every question is answered No,
-// every dialog cancelled, so that the windows stay as they open.
+// every dialog cancelled but the opening of a file, which picks the sample
+// folder's spreadsheet, so that the windows stay as they open.
 class QuietMessages final : public MessageBoxes
 {
 public:
@@ -32,9 +34,11 @@ public:
 class QuietFileDialogs final : public FileDialogs
 {
 public:
-    QString openFile(QWidget *, const QString &, const QString &) override { return {}; }
+    QString openFile(QWidget *, const QString &, const QString &) override { return spreadsheet; }
     QString saveFile(QWidget *, const SaveRequest &) override { return {}; }
     QString folder(QWidget *, const QString &) override { return {}; }
+
+    QString spreadsheet;
 };
 
 class QuietShell final : public Shell
@@ -198,9 +202,15 @@ bool open(Application &application, const ManualFigure &figure, const Look &look
             error = QStringLiteral("no button %1").arg(step);
             return false;
         }
+    const Look lookWithin = [&](QWidget *opened) {
+        for (const QString &button : figure.within)
+            click(opened, button);
+        settle();
+        look(opened);
+    };
     if (figure.opens.isEmpty())
         lookAt(window, look);
-    else if (!lookAtOpenedBy(window, figure.opens, look)) {
+    else if (!lookAtOpenedBy(window, figure.opens, lookWithin)) {
         error = QStringLiteral("%1 opens no window").arg(figure.opens);
         return false;
     }
@@ -211,6 +221,7 @@ bool open(Application &application, const ManualFigure &figure, const Look &look
 QList<Manual::Figure> take(const QString &sampleFolder, QString &error)
 {
     QuietPlatform platform;
+    platform.fileDialogs.spreadsheet = QDir(sampleFolder).filePath(SampleFolder::spreadsheetName());
     QList<Manual::Figure> figures;
     for (const ManualFigure &figure : manualFigures()) {
         // Each figure from a fresh start, as a user finds the windows.
