@@ -9,7 +9,6 @@
 #include "storage/Windows1252.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cstring>
 
@@ -17,17 +16,40 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Up to digits digits of text from at, as a number, moving at past them;
+// -1 when there are none.
+int numberAt(QStringView text, qsizetype &at, int digits)
+{
+    int value = 0;
+    const qsizetype start = at;
+    while (at < text.size() && at - start < digits && text[at] >= u'0' && text[at] <= u'9')
+        value = value * 10 + (text[at++].unicode() - u'0');
+    return at == start ? -1 : value;
+}
+
 // A date as people type it: day, month and year with "/", "-" or ".", or
-// the ISO order. Anything else is not read as a date.
+// the ISO order. Anything else is left as it is, for the check to name.
 QString normalisedDate(const QString &text)
 {
-    static const QRegularExpression dayFirst(u"^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{4})$"_s);
-    static const QRegularExpression isoOrder(u"^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"_s);
-    QDate date;
-    if (const QRegularExpressionMatch m = dayFirst.match(text); m.hasMatch())
-        date = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
-    else if (const QRegularExpressionMatch m = isoOrder.match(text); m.hasMatch())
-        date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (DateText::parse(text).isValid())
+        return text; // already as the cards write it
+    qsizetype at = 0;
+    const int first = numberAt(text, at, 4);
+    if (first < 0 || at >= text.size())
+        return text;
+    const QChar separator = text[at++];
+    if (separator != u'/' && separator != u'-' && separator != u'.')
+        return text;
+    const int second = numberAt(text, at, 2);
+    if (second < 0 || at >= text.size() || text[at++] != separator)
+        return text;
+    const qsizetype thirdStart = at;
+    const int third = numberAt(text, at, 4);
+    if (third < 0 || at != text.size())
+        return text;
+    const bool isoOrder = first >= 1000 && separator == u'-' && at - thirdStart <= 2;
+    const bool dayFirst = first < 100 && at - thirdStart == 4;
+    const QDate date = isoOrder ? QDate(first, second, third) : dayFirst ? QDate(third, second, first) : QDate();
     return date.isValid() ? DateText::format(date) : text;
 }
 
@@ -44,10 +66,13 @@ QString normalisedSex(const QString &text)
 // "Roma RM": the town and its province, as the exports join them.
 std::pair<QString, QString> townAndProvince(const QString &text)
 {
-    static const QRegularExpression province(u"^(.*\\S)\\s+([A-Z]{2})$"_s,
-        QRegularExpression::DotMatchesEverythingOption);
-    if (const QRegularExpressionMatch m = province.match(text); m.hasMatch())
-        return { m.captured(1), m.captured(2) };
+    const auto capital = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    const qsizetype size = text.size();
+    if (size >= 4 && text[size - 3].isSpace() && capital(text[size - 2]) && capital(text[size - 1])) {
+        const QStringView town = trimmedView(QStringView(text).first(size - 3));
+        if (!town.isEmpty())
+            return { town.toString(), text.last(2) };
+    }
     return { text, QString() };
 }
 
@@ -56,33 +81,28 @@ QString quoted(QStringView label)
     return u"\u00AB"_s + label.toString() + u"\u00BB"_s;
 }
 
-// The problems the code page and the capacity find in a field's text.
+// The problems the code page and the capacity find in a field's text: the
+// code page holds one byte per character, or none.
 void checkStorable(const QString &text, const QString &label, int capacity, QStringList &messages)
 {
-    const std::optional<QByteArray> bytes = Windows1252::encodeExactly(text);
-    if (!bytes) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char32_t c = text[i].isHighSurrogate() && i + 1 < text.size()
-                ? QChar::surrogateToUcs4(text[i], text[i + 1])
-                : char32_t(text[i].unicode());
-            if (!Windows1252::byteFor(c)) {
-                messages.append(u"%1: il carattere \"%2\" non pu\u00F2 essere salvato nell'archivio."_s.arg(
-                    label, QString::fromUcs4(&c, 1)));
-                break;
-            }
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++bytes) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
+            continue;
+        const char32_t c = QChar::isHighSurrogate(unit) && i + 1 < text.size()
+            ? QChar::surrogateToUcs4(unit, text[i + 1].unicode())
+            : char32_t(unit);
+        if (!Windows1252::byteFor(c)) {
+            messages.append(u"%1: il carattere \"%2\" non pu\u00F2 essere salvato nell'archivio."_s.arg(
+                label, QString::fromUcs4(&c, 1)));
+            return;
         }
-        return;
     }
-    if (bytes->size() > capacity)
+    if (bytes > capacity)
         messages.append(u"%1: %2 caratteri, pi\u00F9 dei %3 che il campo pu\u00F2 contenere."_s.arg(label)
-                            .arg(bytes->size())
+                            .arg(bytes)
                             .arg(capacity));
-}
-
-// The text a card's field would be stored with, or nothing when empty.
-QString keyText(const RecordView &card, int field)
-{
-    return capitalsAtoZ(card.value(field));
 }
 
 } // namespace
@@ -105,24 +125,28 @@ void ArchiveKeys::readArchive(const QString &path)
 
 bool ArchiveKeys::addOrFind(const RecordView &card)
 {
-    const QString name = keyText(card, m_archive->nameField);
-    if (name.isEmpty())
+    const auto text = [&](int field) { return field < 0 ? QString() : card.value(field); };
+    return addOrFind(text(m_archive->nameField), text(m_archive->microchipField), text(m_archive->birthField));
+}
+
+bool ArchiveKeys::addOrFind(const QString &name, const QString &microchip, const QString &birth)
+{
+    const QString capitals = capitalsAtoZ(trimmedView(name));
+    if (capitals.isEmpty())
         return false;
     bool found = false;
-    const auto key = [&](QChar kind, int field) {
-        if (field < 0)
+    const auto key = [&](QChar kind, const QString &value) {
+        const QStringView trimmed = trimmedView(value);
+        if (trimmed.isEmpty())
             return;
-        const QString value = keyText(card, field);
-        if (value.isEmpty())
-            return;
-        const QString whole = name + u'\x1F' + kind + value;
+        QString whole = capitals + u'\x1F' + kind + capitalsAtoZ(trimmed);
         if (m_keys.contains(whole))
             found = true;
         else
-            m_keys.insert(whole);
+            m_keys.insert(std::move(whole));
     };
-    key(u'M', m_archive->microchipField);
-    key(u'D', m_archive->birthField);
+    key(u'M', microchip);
+    key(u'D', birth);
     return found;
 }
 
@@ -136,6 +160,20 @@ ImportPlan::ImportPlan(
         if (columnFields[column] >= 0 && columnFields[column] < m_fieldColumns.size())
             m_fieldColumns[columnFields[column]].append(column);
     }
+    m_slots.fill(-1, archive.fields.size());
+    for (int field = 0; field < int(archive.fields.size()); ++field) {
+        const int recordField = archive.fields[field].field;
+        if (recordField == archive.nameField)
+            m_nameField = field;
+        if (m_fieldColumns[field].isEmpty())
+            continue;
+        m_slots[field] = int(m_mappedFields.size());
+        m_mappedFields.append(field);
+        if (recordField == archive.microchipField)
+            m_microchipField = field;
+        if (recordField == archive.birthField)
+            m_birthField = field;
+    }
     for (int row = header ? 1 : 0; row < sheet.rows.size(); ++row) {
         const QStringList &cells = sheet.rows[row];
         const bool holdsSomething = std::any_of(m_fieldColumns.begin(), m_fieldColumns.end(),
@@ -147,16 +185,31 @@ ImportPlan::ImportPlan(
             m_cardRows.append(row);
     }
     m_faulty.resize(m_cardRows.size());
+    m_values.reserve(m_cardRows.size() * m_mappedFields.size());
     m_duplicates.resize(m_cardRows.size());
     for (int card = 0; card < m_cardRows.size(); ++card)
         check(card);
 }
 
-QString ImportPlan::value(int card, int field) const
+const QString &ImportPlan::value(int card, int field) const
+{
+    static const QString none;
+    const int slot = m_slots.value(field, -1);
+    return slot < 0 ? none : m_values[card * m_mappedFields.size() + slot];
+}
+
+QString ImportPlan::cardText(int card, int field) const
 {
     const QStringList &cells = m_sheet.rows[m_cardRows[card]];
+    const QList<int> &columns = m_fieldColumns[field];
     QString text;
-    for (const int column : m_fieldColumns[field]) {
+    if (columns.size() == 1) {
+        // A cell already trimmed is shared, not copied.
+        const QString &cell = cells.value(columns.first());
+        const QStringView trimmed = trimmedView(cell);
+        text = trimmed.size() == cell.size() ? cell : trimmed.toString();
+    }
+    for (const int column : columns.size() == 1 ? QList<int>() : columns) {
         const QStringView cell = trimmedView(cells.value(column));
         if (cell.isEmpty())
             continue;
@@ -186,14 +239,14 @@ void ImportPlan::check(int card)
         const int column = field >= 0 && !m_fieldColumns[field].isEmpty() ? m_fieldColumns[field].first() : -1;
         m_problems.append({ m_cardRows[card], { column, message } });
     };
-    int nameField = -1;
-    for (int field = 0; field < int(m_archive.fields.size()); ++field) {
+    bool named = false;
+    for (const int field : std::as_const(m_mappedFields)) {
         const ImportField &spec = m_archive.fields[field];
-        if (spec.field == m_archive.nameField)
-            nameField = field;
-        if (m_fieldColumns[field].isEmpty())
-            continue;
-        const QString text = value(card, field);
+        // Each text is made once, here, and kept for the duplicates and the records.
+        m_values.append(cardText(card, field));
+        const QString &text = m_values.constLast();
+        if (field == m_nameField)
+            named = !text.isEmpty();
         if (text.isEmpty())
             continue;
         const QString label = quoted(spec.label);
@@ -221,8 +274,8 @@ void ImportPlan::check(int card)
         for (const QString &message : std::as_const(messages))
             problem(field, message);
     }
-    if (nameField < 0 || value(card, nameField).isEmpty())
-        problem(nameField, m_archive.kind == ImportKind::Dogs
+    if (!named)
+        problem(m_nameField, m_archive.kind == ImportKind::Dogs
                 ? u"Manca il nome del cane: la riga non pu\u00F2 diventare una scheda."_s
                 : u"Manca il nome del proprietario: la riga non pu\u00F2 diventare una scheda."_s);
 }
@@ -239,11 +292,9 @@ void ImportPlan::fillInto(int card, char *record) const
         const FieldSpec &spec = m_archive.layout.field(field);
         toShortText(text, spec.capacity, record + spec.offset);
     };
-    for (int field = 0; field < int(m_archive.fields.size()); ++field) {
-        if (m_fieldColumns[field].isEmpty())
-            continue;
+    for (const int field : m_mappedFields) {
         const ImportField &spec = m_archive.fields[field];
-        const QString text = value(card, field);
+        const QString &text = value(card, field);
         if (text.isEmpty())
             continue;
         if (spec.provinceField >= 0) {
@@ -260,11 +311,12 @@ void ImportPlan::fillInto(int card, char *record) const
 
 void ImportPlan::findDuplicates(ArchiveKeys &keys)
 {
-    Record record(m_archive.layout);
+    // Only the keys are made, not the whole record: as the record would
+    // store them, since a card without problems fits its fields.
+    const auto key = [&](int card, int field) { return value(card, field); };
     for (int card = 0; card < m_cardRows.size(); ++card) {
-        if (m_faulty[card])
-            continue;
-        fill(card, record);
-        m_duplicates[card] = keys.addOrFind(record);
+        if (!m_faulty[card])
+            m_duplicates[card] = keys.addOrFind(
+                key(card, m_nameField), key(card, m_microchipField), key(card, m_birthField));
     }
 }

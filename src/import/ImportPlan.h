@@ -31,6 +31,8 @@ public:
     void readArchive(const QString &path);
     /// Whether a card with these keys is known; then or not, it becomes known.
     bool addOrFind(const RecordView &card);
+    /// The same for a card's name, microchip and date of birth as it stores them.
+    bool addOrFind(const QString &name, const QString &microchip, const QString &birth);
 
 private:
     const ImportArchive *m_archive;
@@ -68,7 +70,10 @@ public:
     void fill(int card, Record &record) const;
 
 private:
-    QString value(int card, int field) const;
+    /// The text of the card at index for the field (an index into the
+    /// archive's fields) as checked and stored; empty when no column fills it.
+    const QString &value(int card, int field) const;
+    QString cardText(int card, int field) const;
     void check(int card);
     void fillInto(int card, char *record) const;
 
@@ -76,6 +81,16 @@ private:
     const SpreadsheetContent &m_sheet;
     // For each field of the archive, the columns filling it.
     QList<QList<int>> m_fieldColumns;
+    // The fields some column fills, in the order of the archive's fields, and
+    // for each field of the archive its place among them, or -1.
+    QList<int> m_mappedFields;
+    QList<int> m_slots;
+    // Each card's texts, one for each of m_mappedFields, made once.
+    QList<QString> m_values;
+    // The indexes into the archive's fields of the card's keys, or -1.
+    int m_nameField = -1;
+    int m_microchipField = -1;
+    int m_birthField = -1;
     QList<int> m_cardRows;
     QList<bool> m_faulty;
     QList<std::pair<int, RowProblem>> m_problems;
