@@ -4,17 +4,23 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace CellText {
 
-QString number(QStringView stored)
+QString number(const QString &stored)
 {
-    const QStringView text = stored.trimmed();
+    // Most numbers of a list are whole and short: they stay as stored.
+    if (!stored.isEmpty() && stored.size() <= 15
+        && std::all_of(stored.begin(), stored.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })
+        && (stored.size() == 1 || stored.front() != u'0'))
+        return stored;
+    const QStringView text = QStringView(stored).trimmed();
     bool isNumber = false;
     const double value = text.toDouble(&isNumber);
     if (!isNumber || !std::isfinite(value))
-        return stored.toString();
+        return stored;
     // Whole numbers below 10^15 are exact in a double: all their digits, so a
     // microchip or a registration number stored as a number stays whole.
     if (value == std::floor(value) && std::fabs(value) < 1e15)

@@ -9,7 +9,7 @@ namespace CellText {
 /// A number stored by a spreadsheet ("12.5", "3.80260000123456E+14") as the
 /// card writes it: whole numbers with all their digits, decimals with the
 /// comma. Text that is no number comes back as it is.
-QString number(QStringView stored);
+QString number(const QString &stored);
 /// A spreadsheet date serial (days since the epoch of the workbook, 1899-12-30
 /// or 1904-01-01) as "dd/mm/yyyy"; empty when out of range.
 QString dateFromSerial(QStringView stored, bool epoch1904);

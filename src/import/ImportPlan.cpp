@@ -83,7 +83,7 @@ QString quoted(QStringView label)
 
 // The problems the code page and the capacity find in a field's text: the
 // code page holds one byte per character, or none.
-void checkStorable(const QString &text, const QString &label, int capacity, QStringList &messages)
+void checkStorable(const QString &text, QStringView label, int capacity, QStringList &messages)
 {
     qsizetype bytes = 0;
     for (qsizetype i = 0; i < text.size(); ++i, ++bytes) {
@@ -95,12 +95,12 @@ void checkStorable(const QString &text, const QString &label, int capacity, QStr
             : char32_t(unit);
         if (!Windows1252::byteFor(c)) {
             messages.append(u"%1: il carattere \"%2\" non pu\u00F2 essere salvato nell'archivio."_s.arg(
-                label, QString::fromUcs4(&c, 1)));
+                quoted(label), QString::fromUcs4(&c, 1)));
             return;
         }
     }
     if (bytes > capacity)
-        messages.append(u"%1: %2 caratteri, pi\u00F9 dei %3 che il campo pu\u00F2 contenere."_s.arg(label)
+        messages.append(u"%1: %2 caratteri, pi\u00F9 dei %3 che il campo pu\u00F2 contenere."_s.arg(quoted(label))
                             .arg(bytes)
                             .arg(capacity));
 }
@@ -249,19 +249,20 @@ void ImportPlan::check(int card)
             named = !text.isEmpty();
         if (text.isEmpty())
             continue;
-        const QString label = quoted(spec.label);
+        // The field's name is quoted only for a message: most rows have none.
+        const QStringView label = spec.label;
         QStringList messages;
         if (spec.rule == FieldRule::Date && !DateText::parse(text).isValid()) {
-            messages.append(u"%1: \"%2\" non \u00E8 una data nel formato gg/mm/aaaa."_s.arg(label, text));
+            messages.append(u"%1: \"%2\" non \u00E8 una data nel formato gg/mm/aaaa."_s.arg(quoted(label), text));
         } else if (spec.rule == FieldRule::TaxCode || spec.rule == FieldRule::VatNumber) {
             const bool vat = spec.rule == FieldRule::VatNumber || isVatNumberTaxCode(text);
             const CheckVerdict verdict = vat ? checkVatNumber(text) : checkTaxCode(text);
             if (verdict == CheckVerdict::WrongLength)
-                messages.append(vat ? u"%1: \"%2\" non ha le 11 cifre di una partita IVA."_s.arg(label, text)
-                                    : u"%1: \"%2\" non ha i 16 caratteri di un codice fiscale."_s.arg(label, text));
+                messages.append(vat ? u"%1: \"%2\" non ha le 11 cifre di una partita IVA."_s.arg(quoted(label), text)
+                                    : u"%1: \"%2\" non ha i 16 caratteri di un codice fiscale."_s.arg(quoted(label), text));
             else if (verdict == CheckVerdict::Wrong)
-                messages.append(vat ? u"%1: \"%2\" non \u00E8 una partita IVA valida."_s.arg(label, text)
-                                    : u"%1: \"%2\" non \u00E8 un codice fiscale valido."_s.arg(label, text));
+                messages.append(vat ? u"%1: \"%2\" non \u00E8 una partita IVA valida."_s.arg(quoted(label), text)
+                                    : u"%1: \"%2\" non \u00E8 un codice fiscale valido."_s.arg(quoted(label), text));
         }
         const int capacity = m_archive.layout.field(spec.field).capacity;
         if (spec.provinceField >= 0) {

@@ -59,7 +59,7 @@ namespace {
         if (type == "date"_L1)
             value = CellText::dateFromIso(XmlParts::attribute(attributes, "date-value"_L1));
         else if (type == "float"_L1 || type == "percentage"_L1 || type == "currency"_L1)
-            value = CellText::number(XmlParts::attribute(attributes, "value"_L1));
+            value = CellText::number(XmlParts::attribute(attributes, "value"_L1).toString());
         else if (type == "boolean"_L1)
             value = XmlParts::attribute(attributes, "boolean-value"_L1) == "true"_L1 ? u"VERO"_s : u"FALSO"_s;
         const QString text = paragraphs(xml);

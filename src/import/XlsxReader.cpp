@@ -141,15 +141,15 @@ namespace {
             const auto token = xml.readNext();
             if (token == QXmlStreamReader::StartElement) {
                 ++depth;
-                if (xml.name() == "rPh"_L1)
+                if (XmlParts::localName(xml) == "rPh"_L1)
                     ++phonetic;
-                else if (xml.name() == "t"_L1 && phonetic == 0) {
+                else if (XmlParts::localName(xml) == "t"_L1 && phonetic == 0) {
                     text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
                     --depth;
                 }
             } else if (token == QXmlStreamReader::EndElement) {
                 --depth;
-                if (xml.name() == "rPh"_L1)
+                if (XmlParts::localName(xml) == "rPh"_L1)
                     --phonetic;
             }
         }
@@ -189,10 +189,9 @@ namespace {
         const QList<bool> &dateStyles;
         bool epoch1904;
 
-        QString cellText(QXmlStreamReader &xml) const
+        QString cellText(QXmlStreamReader &xml, const QXmlStreamAttributes &attributes) const
         {
-            const auto attributes = xml.attributes();
-            const QString type = attributes.value("t"_L1).toString();
+            const QStringView type = attributes.value("t"_L1);
             const int style = attributes.value("s"_L1).toInt();
             QString value;
             QString inlineText;
@@ -202,9 +201,9 @@ namespace {
                 if (token == QXmlStreamReader::EndElement) {
                     --depth;
                 } else if (token == QXmlStreamReader::StartElement) {
-                    if (xml.name() == "v"_L1)
+                    if (XmlParts::localName(xml) == "v"_L1)
                         value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    else if (xml.name() == "is"_L1)
+                    else if (XmlParts::localName(xml) == "is"_L1)
                         inlineText = richText(xml);
                     else
                         xml.skipCurrentElement();
@@ -238,11 +237,12 @@ namespace {
         {
             QList<QStringList> rows;
             QXmlStreamReader xml(bytes);
+            xml.setNamespaceProcessing(false);
             QStringList *row = nullptr;
             while (!xml.atEnd()) {
                 if (xml.readNext() != QXmlStreamReader::StartElement)
                     continue;
-                if (xml.name() == "row"_L1) {
+                if (XmlParts::localName(xml) == "row"_L1) {
                     const qint64 number = XmlParts::boundedNumber(xml.attributes(), "r"_L1, rows.size() + 1,
                         SpreadsheetLimits::rows + 1);
                     if (number > SpreadsheetLimits::rows)
@@ -251,12 +251,13 @@ namespace {
                         throw ImportError::damaged(); // rows come in order
                     rows.resize(number);
                     row = &rows.last();
-                } else if (xml.name() == "c"_L1 && row) {
-                    const int given = columnOf(xml.attributes().value("r"_L1));
+                } else if (XmlParts::localName(xml) == "c"_L1 && row) {
+                    const QXmlStreamAttributes attributes = xml.attributes();
+                    const int given = columnOf(attributes.value("r"_L1));
                     const int column = given >= 0 ? given : int(row->size());
                     if (column >= SpreadsheetLimits::columns)
                         throw ImportError::tooLarge();
-                    const QString text = cellText(xml);
+                    const QString text = cellText(xml, attributes);
                     if (text.isEmpty())
                         continue;
                     if (row->size() <= column)

@@ -111,6 +111,12 @@ void TestSpreadsheetReaders::xlsx_chosenSheet()
     const QByteArray epoch1904 = WorkbookFiles::xlsx({ { u"Foglio1"_s, "<row><c s=\"1\"><v>0</v></c></row>" } }, {},
         { 0, 14 }, {}, true);
     QCOMPARE(SpreadsheetReader::read(epoch1904).rows, (Rows { { u"01/01/1904"_s } }));
+
+    // Some writers prefix every element of the sheet.
+    const QByteArray prefixed = WorkbookFiles::xlsx({ { u"Foglio1"_s,
+        "<x:row xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:c r=\"B1\" t=\"inlineStr\">"
+        "<x:is><x:t>Fido</x:t></x:is></x:c><x:c><x:v>5</x:v></x:c></x:row>" } });
+    QCOMPARE(SpreadsheetReader::read(prefixed).rows, (Rows { { QString(), u"Fido"_s, u"5"_s } }));
 }
 
 QByteArray TestSpreadsheetReaders::sampleOds()
