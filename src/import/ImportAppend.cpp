@@ -48,14 +48,17 @@ QList<int> choose(const ImportPlan &plan, bool includeDuplicates, ImportSummary 
     return cards;
 }
 
-void append(RecordFile &file, const QString &path, const ImportPlan &plan, const QList<int> &cards)
+void append(RecordFile &file, const QString &path, const ImportPlan &plan, const QList<int> &cards,
+    const std::function<void(qsizetype written)> &written)
 {
     Record record(plan.archive().layout);
     file.openOrCreate(path, record.size());
     file.seekRecord(file.recordCount());
-    for (const int card : cards) {
-        plan.fill(card, record);
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        plan.fill(cards[i], record);
         file.writeNext(record);
+        if (written && (i + 1) % 1000 == 0)
+            written(i + 1);
     }
     file.closeFile();
 }

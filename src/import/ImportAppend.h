@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class RecordFile;
 
 // What an import did, or is about to do: how many cards go into the
@@ -36,8 +38,10 @@ QList<int> choose(const ImportPlan &plan, bool includeDuplicates, ImportSummary 
 /// Appends cards to the archive file at path in one session of file, under
 /// its lock: all of them or, when a write or the flush fails, none, the file
 /// cut back to its earlier size. Throws RecordFileError then. file is any
-/// RecordFile, so that a test can make the disk fail.
-void append(RecordFile &file, const QString &path, const ImportPlan &plan, const QList<int> &cards);
+/// RecordFile, so that a test can make the disk fail. written, when given,
+/// is told how many cards are in after every thousand.
+void append(RecordFile &file, const QString &path, const ImportPlan &plan, const QList<int> &cards,
+    const std::function<void(qsizetype written)> &written = {});
 
 /// Why nothing was imported when append failed.
 QString failureMessage();

@@ -58,9 +58,10 @@ public:
     }
 };
 
-QLabel *caption(const QString &text, QWidget *parent)
+QLabel *caption(const char *name, const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
     label->setFont(Theme::font(Theme::Font::Label));
     return label;
 }
@@ -166,20 +167,20 @@ void frmImporta::build()
     grid->setContentsMargins(16, 14, 16, 14);
     grid->setHorizontalSpacing(10);
     auto *source = new QHBoxLayout;
-    source->addWidget(caption(u"Importa in:"_s, this));
+    source->addWidget(caption("lblArchivio", u"Importa in:"_s, this));
     source->addWidget(cboArchivio);
     source->addSpacing(16);
     source->addWidget(btnScegliFile);
     source->addSpacing(6);
     source->addWidget(lblFile, 1);
-    source->addWidget(caption(u"Foglio:"_s, this));
+    source->addWidget(caption("lblFoglio", u"Foglio:"_s, this));
     source->addWidget(cboFoglio);
     grid->addLayout(source, 0, 0, 1, 2);
     grid->addWidget(chkIntestazione, 1, 0, 1, 2);
-    grid->addWidget(caption(u"Le prime righe del foglio, sotto il campo della scheda che ogni colonna riempie:"_s, this), 2, 0, 1, 2);
+    grid->addWidget(caption("lblAnteprima", u"Le prime righe del foglio, sotto il campo della scheda che ogni colonna riempie:"_s, this), 2, 0, 1, 2);
     grid->addWidget(tblAnteprima, 3, 0, 1, 2);
-    grid->addWidget(caption(u"Righe con errori e duplicati:"_s, this), 4, 0);
-    grid->addWidget(caption(u"Rapporto:"_s, this), 4, 1);
+    grid->addWidget(caption("lblProblemi", u"Righe con errori e duplicati:"_s, this), 4, 0);
+    grid->addWidget(caption("lblRapporto", u"Rapporto:"_s, this), 4, 1);
     grid->addWidget(tblProblemi, 5, 0);
     grid->addWidget(txtRapporto, 5, 1);
     auto *choices = new QHBoxLayout;
@@ -325,10 +326,18 @@ void frmImporta::importRows()
                 .arg(summary.skipped.size())))
         return;
     const QString path = m_context.folder.filePath(m_plan->archive().fileName);
+    // A stop half-way would undo the cards already in: the dialog offers none.
+    const auto step = [total = cards.size()](qsizetype written) {
+        return Progress::Step { written, total,
+            u"Importazione delle schede in corso: %1 di %2."_s.arg(written).arg(total), false };
+    };
     if (!runFileAction(m_context.platform.messages, this, { MessageBoxes::Kind::Error, MessageBoxes::Buttons::OkAlone },
             ImportAppend::failureMessage(), [&] {
-                RecordFile file;
-                ImportAppend::append(file, path, *m_plan, cards);
+                m_context.platform.progress.run(this, u"Importazione"_s, step(0), [&](Progress::Reporter &reporter) {
+                    RecordFile file;
+                    ImportAppend::append(file, path, *m_plan, cards,
+                        [&](qsizetype written) { reporter.report(step(written)); });
+                });
             }))
         return;
     m_report = summary.report(m_plan->archive().kind, m_path, m_context.platform.clock.today());

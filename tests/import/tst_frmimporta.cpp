@@ -119,6 +119,7 @@ void TestFrmImporta::dogList_previewProblemsAndImport()
             { Kind::Information, u"Importazione completata: 3 schede aggiunte all'anagrafica dei cani."_s, Buttons::OkAlone } }));
     QCOMPARE(w.archiveNames(DogRecord::layout(), DogRecord::fileName, DogRecord::Nome),
         (QStringList { u"Fido"_s, u"Bobi"_s, u"Lilli"_s }));
+    QCOMPARE(w.test.doubles.progress.runs.size(), 1); // written away from the window's thread
     QCOMPARE(w.archiveNames(DogRecord::layout(), DogRecord::fileName, DogRecord::Padre),
         (QStringList { u"Rex"_s, u"Lupo"_s, QString() }));
     // Imported, the same rows are the archive's duplicates now.
