@@ -426,7 +426,7 @@ HelpText spreadsheetImport()
                 "Ogni proposta si cambia con il suo elenco a discesa; una colonna con \u00AB(non importare)"
                 "\u00BB resta fuori. Se la prima riga non contiene i nomi delle colonne, togliere il segno "
                 "dalla casella che lo dice. Il cognome e il nome di un proprietario in due colonne vanno "
-                "entrambi nel campo Cognome e nome."),
+                "entrambi nel campo Cognome e nome, il cognome per primo."),
             QStringLiteral(
                 "Prima di scrivere qualsiasi cosa, il programma controlla ogni riga come farebbe la scheda: "
                 "le date nella forma gg/mm/aaaa, i codici fiscali e le partite IVA, i testi pi\u00F9 lunghi "

@@ -160,6 +160,15 @@ ImportPlan::ImportPlan(
         if (columnFields[column] >= 0 && columnFields[column] < m_fieldColumns.size())
             m_fieldColumns[columnFields[column]].append(column);
     }
+    // An owner card holds "Cognome e nome": a surname's column goes first,
+    // wherever the sheet has it.
+    if (header && !sheet.rows.isEmpty()) {
+        for (QList<int> &columns : m_fieldColumns) {
+            std::stable_partition(columns.begin(), columns.end(), [&](int column) {
+                return ImportFields::normalised(sheet.rows.first().value(column)) == "cognome"_L1;
+            });
+        }
+    }
     m_slots.fill(-1, archive.fields.size());
     for (int field = 0; field < int(archive.fields.size()); ++field) {
         const int recordField = archive.fields[field].field;

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "WorkbookFiles.h"
+#include "import/ImportAppend.h"
 #include "import/ImportError.h"
 #include "import/frmImporta.h"
 #include "storage/DogRecord.h"
@@ -8,6 +9,7 @@
 #include "storage/Record.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void ownerWorkbook_sheetChosenFromTheList();
     void fileThatIsNoSpreadsheet_leavesTheWindowAsItWas();
     void declinedConfirmation_writesNothing();
+    void archiveThatCannotBeWritten_importsNothingAndSaysSo();
     void helpButton_opensTheImportPage();
 };
 
@@ -232,6 +235,21 @@ void TestFrmImporta::declinedConfirmation_writesNothing()
     QCOMPARE(w.test.doubles.messages.shown.size(), 1);
     QVERIFY(!QFile::exists(w.test.path(DogRecord::fileName)));
     QVERIFY(!child<QPushButton>(&w.window, "btnSalvaRapporto")->isEnabled());
+}
+
+void TestFrmImporta::archiveThatCannotBeWritten_importsNothingAndSaysSo()
+{
+    ImportWindow w;
+    w.choose(u"cani.csv"_s, dogList);
+    // Another program put a folder where the archive goes.
+    QVERIFY(QDir().mkpath(w.test.path(DogRecord::fileName)));
+    click(child<QPushButton>(&w.window, "btnImporta"));
+    QCOMPARE(w.test.doubles.messages.shown.size(), 2);
+    QCOMPARE(w.test.doubles.messages.shown.last(),
+        (RecordingMessageBoxes::Shown { Kind::Error, ImportAppend::failureMessage(), Buttons::OkAlone }));
+    QVERIFY(child<QPlainTextEdit>(&w.window, "txtRapporto")->toPlainText().isEmpty());
+    QVERIFY(!child<QPushButton>(&w.window, "btnSalvaRapporto")->isEnabled());
+    QVERIFY(child<QPushButton>(&w.window, "btnImporta")->isEnabled());
 }
 
 void TestFrmImporta::helpButton_opensTheImportPage()

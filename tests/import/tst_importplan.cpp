@@ -168,12 +168,13 @@ void TestImportPlan::rowChecks()
 void TestImportPlan::rowsWithoutCards_areLeftOut()
 {
     // Rows with text only in columns no field takes are no cards; the first
-    // row is the header. What a card stores is tidied as the card tidies it.
+    // row is the header. What a card stores is tidied as the card tidies it,
+    // the surname first whatever the columns' order.
     const ImportArchive &archive = ImportFields::archive(ImportKind::Owners);
-    const QStringList header { u"Cognome"_s, u"Nome"_s, u"Sesso"_s, u"Comune di nascita"_s, u"Altro"_s };
+    const QStringList header { u"Nome"_s, u"Cognome"_s, u"Sesso"_s, u"Comune di nascita"_s, u"Altro"_s };
     const SpreadsheetContent content = sheet(
         { header, {}, { QString(), QString(), QString(), QString(), u"solo qui"_s },
-            { u" Rossi "_s, u"Mario"_s, u"maschio"_s, u"Forl\u00EC FC"_s } });
+            { u"Mario"_s, u" Rossi "_s, u"maschio"_s, u"Forl\u00EC FC"_s } });
     const ImportPlan plan(archive, content, ImportFields::propose(archive, header));
     QCOMPARE(plan.cardRows(), QList<int> { 3 });
     Record card(archive.layout);
