@@ -140,6 +140,10 @@ void importRows(benchmark::State &state, const QString &spreadsheet)
         syncedWrite(yardstickFile, block, recordBytes);
         const auto yardstickDone = Clock::now();
         const double cpuYardstickDone = cpuSeconds();
+        // Each writes into a file system without the other's gigabyte.
+        removeFile(yardstickFile);
+        const auto workStart = Clock::now();
+        const double cpuWorkStart = cpuSeconds();
 
         const SpreadsheetContent content = SpreadsheetReader::readFile(spreadsheet);
         ImportPlan plan(dogs, content, ImportFields::propose(dogs, content.rows.value(0)));
@@ -153,11 +157,11 @@ void importRows(benchmark::State &state, const QString &spreadsheet)
         imported = cards.size();
 
         const auto workDone = Clock::now();
-        workCpu += cpuSeconds() - cpuYardstickDone;
+        workCpu += cpuSeconds() - cpuWorkStart;
         yardstickCpu += cpuYardstickDone - cpuStart;
         yardstickTotal += seconds(yardstickDone - start);
-        workTotal += seconds(workDone - yardstickDone);
-        state.SetIterationTime(seconds(workDone - yardstickDone));
+        workTotal += seconds(workDone - workStart);
+        state.SetIterationTime(seconds(workDone - workStart));
     }
     if (imported != rows)
         qFatal("imported %lld of %d rows", qint64(imported), rows);

@@ -51,14 +51,24 @@ QList<int> choose(const ImportPlan &plan, bool includeDuplicates, ImportSummary 
 void append(RecordFile &file, const QString &path, const ImportPlan &plan, const QList<int> &cards,
     const std::function<void(qsizetype written)> &written)
 {
+    // The records go in blocks of about a megabyte: a write per record costs
+    // twice what the disk does.
+    const int recordSize = plan.archive().layout.recordSize();
+    const qsizetype perBlock = std::max(1, (1 << 20) / recordSize);
     Record record(plan.archive().layout);
-    file.openOrCreate(path, record.size());
+    QByteArray block;
+    block.reserve(perBlock * recordSize);
+    file.openOrCreate(path, recordSize);
     file.seekRecord(file.recordCount());
     for (qsizetype i = 0; i < cards.size(); ++i) {
         plan.fill(cards[i], record);
-        file.writeNext(record);
-        if (written && (i + 1) % 1000 == 0)
-            written(i + 1);
+        block.append(record.bytes());
+        if (block.size() >= perBlock * recordSize || i + 1 == cards.size()) {
+            file.appendRecords(block);
+            block.resize(0);
+            if (written)
+                written(i + 1);
+        }
     }
     file.closeFile();
 }

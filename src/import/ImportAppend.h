@@ -39,7 +39,7 @@ QList<int> choose(const ImportPlan &plan, bool includeDuplicates, ImportSummary 
 /// its lock: all of them or, when a write or the flush fails, none, the file
 /// cut back to its earlier size. Throws RecordFileError then. file is any
 /// RecordFile, so that a test can make the disk fail. written, when given,
-/// is told how many cards are in after every thousand.
+/// is told how many cards are in after every block of about a megabyte.
 void append(RecordFile &file, const QString &path, const ImportPlan &plan, const QList<int> &cards,
     const std::function<void(qsizetype written)> &written = {});
 

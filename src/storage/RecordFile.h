@@ -91,6 +91,10 @@ public:
     /// disk itself.
     const char *readNextInPlace();
     void writeNext(const Record &record);
+    /// Writes whole records, their bytes one after the other, after the last
+    /// record, in one write: a long append costs what the disk costs. As many
+    /// writeNext calls otherwise, the file left after the last of them.
+    void appendRecords(QByteArrayView records);
     bool atEnd() const { return m_index >= recordCount(); }
     /// Whether the record at index still holds expected, the bytes read from
     /// it earlier: another copy of the program may have changed it since (a
@@ -115,6 +119,7 @@ private:
     };
 
     void lock();
+    void writeRecords(const char *data, qint64 count);
     bool holdsTheFileAtItsPath() const;
     void recover();
     QByteArray readAt(qint64 offset, qint64 size);

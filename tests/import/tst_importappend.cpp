@@ -141,8 +141,9 @@ void TestImportAppend::failureHalfWay_leavesTheArchiveAsItWas_data()
 {
     QTest::addColumn<int>("failingWrite");
     QTest::addColumn<bool>("failingFlush");
-    QTest::newRow("the first card's write") << 1 << false;
-    QTest::newRow("the third card's write, two already in") << 3 << false;
+    // The cards go in blocks of about a megabyte, 96 dog cards each.
+    QTest::newRow("the first block's write") << 1 << false;
+    QTest::newRow("the third block's write, two already in") << 3 << false;
     QTest::newRow("the flush after every card") << 0 << true;
 }
 
@@ -156,10 +157,13 @@ void TestImportAppend::failureHalfWay_leavesTheArchiveAsItWas()
     QVERIFY(archive.open(QIODevice::WriteOnly) && archive.write(m_archive) == m_archive.size());
     archive.close();
 
-    ImportPlan plan(dogs(), m_sheet, m_mapping);
+    SpreadsheetContent many = m_sheet;
+    for (int n = 0; n < 250; ++n)
+        many.rows.append({ u"Cane %1"_s.arg(n), QString::number(1000 + n) });
+    ImportPlan plan(dogs(), many, m_mapping);
     ImportSummary summary;
     const QList<int> cards = ImportAppend::choose(plan, true, summary);
-    QCOMPARE(cards.size(), 4);
+    QCOMPARE(cards.size(), 254);
     FailingRecordFile file;
     file.failingWrite = failingWrite;
     file.failingFlush = failingFlush;

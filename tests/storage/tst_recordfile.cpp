@@ -121,6 +121,7 @@ private Q_SLOTS:
     void readPastTheEnd_fails();
     void seekPastTheEnd_fails();
     void appendOverTrailingFragment_keepsEarlierRecords();
+    void appendRecords_writesAfterTheLastRecordOnly();
     void replace_leavesEveryOtherByteUnchanged();
     void readOnlyFile_failsAndIsNeverReplaced();
     void pathThatIsAFolder_fails();
@@ -260,6 +261,25 @@ void TestRecordFile::appendOverTrailingFragment_keepsEarlierRecords()
     QCOMPARE(file.currentIndex(), 2);
     file.closeFile();
     QCOMPARE(readFile(), first + recordBytes(QStringLiteral("second")));
+}
+
+void TestRecordFile::appendRecords_writesAfterTheLastRecordOnly()
+{
+    // Several records in one write, over a trailing fragment as writeNext
+    // writes; anywhere but after the last record, or a part of one, is refused.
+    const QByteArray first = recordBytes(QStringLiteral("first"));
+    writeFile(first + "interrupted write");
+    const QByteArray more = recordBytes(QStringLiteral("second")) + recordBytes(QStringLiteral("third"));
+    RecordFile file;
+    file.openOrCreate(path(), R);
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.appendRecords(more)); // at the first record
+    file.seekRecord(file.recordCount());
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.appendRecords(more.first(R + 1)));
+    file.appendRecords(more);
+    QCOMPARE(file.currentIndex(), 3);
+    QCOMPARE(file.recordCount(), 3);
+    file.closeFile();
+    QCOMPARE(readFile(), first + more);
 }
 
 void TestRecordFile::replace_leavesEveryOtherByteUnchanged()
