@@ -54,8 +54,9 @@ QString csvFile()
     return path;
 }
 
-// As a spreadsheet program saves it: texts among the shared strings, the
-// microchip a number, the date a number in the short date's style.
+// As a spreadsheet program saves it: every row and cell with its reference,
+// texts among the shared strings, the microchip a number, the date a number
+// in the short date's style.
 QString xlsxFile()
 {
     const QString path = SampleArchives::folder().filePath(QStringLiteral("cani.xlsx"));
@@ -71,17 +72,20 @@ QString xlsxFile()
         return strings[text] = int(strings.size());
     };
     QByteArray sheet;
+    int rowNumber = 0;
     const auto addRow = [&](const QStringList &cells, bool typed) {
-        sheet += "<row>";
+        const QByteArray number = QByteArray::number(++rowNumber);
+        sheet += "<row r=\"" + number + "\">";
         for (int column = 0; column < cells.size(); ++column) {
+            sheet += "<c r=\"" + QByteArray(1, char('A' + column)) + number + '"';
             if (typed && column == 4)
-                sheet += "<c><v>" + cells[column].toLatin1() + "</v></c>";
+                sheet += "><v>" + cells[column].toLatin1() + "</v></c>";
             else if (typed && column == 5)
-                sheet += "<c s=\"1\"><v>"
+                sheet += " s=\"1\"><v>"
                     + QByteArray::number(QDate(1899, 12, 30).daysTo(QDate::fromString(cells[column], QStringLiteral("dd/MM/yyyy"))))
                     + "</v></c>";
             else
-                sheet += "<c t=\"s\"><v>" + QByteArray::number(sharedIndex(cells[column])) + "</v></c>";
+                sheet += " t=\"s\"><v>" + QByteArray::number(sharedIndex(cells[column])) + "</v></c>";
         }
         sheet += "</row>";
     };

@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QXmlStreamReader>
 
+#include <exception>
+#include <optional>
+#include <thread>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace XlsxReader {
@@ -233,9 +237,17 @@ namespace {
             return CellText::number(value);
         }
 
-        QList<QStringList> rows(const QByteArray &bytes) const
+        // The rows of a sheet's XML, and whether every row says its number.
+        struct Rows
         {
             QList<QStringList> rows;
+            bool numbered = true;
+        };
+
+        Rows rows(const QByteArray &bytes) const
+        {
+            Rows read;
+            QList<QStringList> &rows = read.rows;
             QXmlStreamReader xml(bytes);
             xml.setNamespaceProcessing(false);
             QStringList *row = nullptr;
@@ -243,7 +255,9 @@ namespace {
                 if (xml.readNext() != QXmlStreamReader::StartElement)
                     continue;
                 if (XmlParts::localName(xml) == "row"_L1) {
-                    const qint64 number = XmlParts::boundedNumber(xml.attributes(), "r"_L1, rows.size() + 1,
+                    const QXmlStreamAttributes attributes = xml.attributes();
+                    read.numbered = read.numbered && attributes.hasAttribute("r"_L1);
+                    const qint64 number = XmlParts::boundedNumber(attributes, "r"_L1, rows.size() + 1,
                         SpreadsheetLimits::rows + 1);
                     if (number > SpreadsheetLimits::rows)
                         throw ImportError::tooLarge();
@@ -268,8 +282,101 @@ namespace {
             XmlParts::finish(xml);
             for (QStringList &each : rows)
                 CellText::trimRow(each);
-            CellText::trimRows(rows);
-            return rows;
+            return read;
+        }
+
+        // A large sheet is read in two halves at once, one on a thread of its
+        // own: the XML parser is most of an import's time. The halves are
+        // whole documents, each with the sheet's head and tail around half of
+        // its rows; rows that do not say their number are read in one piece.
+        QList<QStringList> sheetRows(const QByteArray &bytes) const
+        {
+            std::optional<std::pair<QByteArray, QByteArray>> parts;
+            if (bytes.size() >= splitBytes)
+                parts = halves(bytes);
+            if (!parts) {
+                QList<QStringList> all = rows(bytes).rows;
+                CellText::trimRows(all);
+                return all;
+            }
+            Rows second;
+            std::exception_ptr secondFailure;
+            std::thread worker([&] {
+                try {
+                    second = rows(parts->second);
+                } catch (...) {
+                    secondFailure = std::current_exception();
+                }
+            });
+            Rows first;
+            try {
+                first = rows(parts->first);
+            } catch (...) {
+                worker.join();
+                throw;
+            }
+            worker.join();
+            if (secondFailure)
+                std::rethrow_exception(secondFailure);
+            if (!second.numbered) {
+                QList<QStringList> all = rows(bytes).rows;
+                CellText::trimRows(all);
+                return all;
+            }
+            // The second half's rows stand at their numbers; the first half's
+            // come before them.
+            QList<QStringList> all = std::move(second.rows);
+            if (all.size() < first.rows.size())
+                all.resize(first.rows.size());
+            for (qsizetype i = 0; i < first.rows.size(); ++i) {
+                if (first.rows[i].isEmpty())
+                    continue;
+                if (!all[i].isEmpty())
+                    throw ImportError::damaged(); // a row number twice
+                all[i] = std::move(first.rows[i]);
+            }
+            CellText::trimRows(all);
+            return all;
+        }
+
+        static constexpr qsizetype splitBytes = 8 << 20;
+
+        // The sheet as two documents, split between two rows near the middle;
+        // nothing when its rows cannot be found.
+        static std::optional<std::pair<QByteArray, QByteArray>> halves(const QByteArray &bytes)
+        {
+            const qsizetype open = bytes.indexOf("sheetData");
+            const qsizetype contentStart = open < 0 ? -1 : bytes.indexOf('>', open) + 1;
+            const qsizetype closing = bytes.lastIndexOf("sheetData>");
+            const qsizetype contentEnd = closing < 0 ? -1 : bytes.lastIndexOf('<', closing);
+            if (contentStart <= 0 || bytes[contentStart - 2] == '/' || contentEnd <= contentStart)
+                return std::nullopt;
+            // The rows' tag as the sheet writes it: "row", or with a prefix.
+            const qsizetype firstRow = bytes.indexOf('<', contentStart);
+            qsizetype nameEnd = firstRow + 1;
+            while (nameEnd < contentEnd && bytes[nameEnd] != ' ' && bytes[nameEnd] != '>' && bytes[nameEnd] != '/')
+                ++nameEnd;
+            const QByteArray rowTag = bytes.sliced(firstRow, nameEnd - firstRow);
+            if (!rowTag.endsWith("row") || (rowTag.size() > 4 && rowTag[rowTag.size() - 4] != ':'))
+                return std::nullopt;
+            qsizetype split = contentStart + (contentEnd - contentStart) / 2;
+            for (;;) {
+                split = bytes.indexOf(rowTag, split);
+                if (split < 0 || split >= contentEnd)
+                    return std::nullopt;
+                const char after = bytes[split + rowTag.size()];
+                if (after == ' ' || after == '>')
+                    break;
+                ++split;
+            }
+            // Only rows that say their number can be read apart.
+            const qsizetype tagEnd = bytes.indexOf('>', split);
+            if (tagEnd < 0 || !QByteArrayView(bytes).sliced(split, tagEnd - split).contains(" r=\""))
+                return std::nullopt;
+            const QByteArray head = bytes.first(contentStart);
+            const QByteArray tail = bytes.sliced(contentEnd);
+            return std::pair { head + bytes.sliced(contentStart, split - contentStart) + tail,
+                head + bytes.sliced(split, contentEnd - split) + tail };
         }
     };
 
@@ -296,7 +403,7 @@ SpreadsheetContent read(const ZipPackage &package, int sheet)
     XmlParts::require(sheetBytes);
     const QStringList sharedStrings = readSharedStrings(package.part(u"xl/sharedStrings.xml"_s));
     const QList<bool> dateStyles = readDateStyles(package.part(u"xl/styles.xml"_s));
-    content.rows = SheetReader { sharedStrings, dateStyles, workbook.epoch1904 }.rows(sheetBytes);
+    content.rows = SheetReader { sharedStrings, dateStyles, workbook.epoch1904 }.sheetRows(sheetBytes);
     return content;
 }
 

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void csvDialectsAndEncodings();
     void xlsx_readsStringsNumbersAndDates();
     void xlsx_chosenSheet();
+    void xlsx_largeSheet_sameRowsWhetherNumberedOrNot();
     void ods_readsValuesAndRepeats();
     void ods_chosenSheet();
     void programsOwnExport_readAsATable();
@@ -117,6 +118,32 @@ void TestSpreadsheetReaders::xlsx_chosenSheet()
         "<x:row xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:c r=\"B1\" t=\"inlineStr\">"
         "<x:is><x:t>Fido</x:t></x:is></x:c><x:c><x:v>5</x:v></x:c></x:row>" } });
     QCOMPARE(SpreadsheetReader::read(prefixed).rows, (Rows { { QString(), u"Fido"_s, u"5"_s } }));
+}
+
+void TestSpreadsheetReaders::xlsx_largeSheet_sameRowsWhetherNumberedOrNot()
+{
+    // Large enough to be read in two halves when its rows say their numbers,
+    // with a gap of empty rows and a row of one cell.
+    constexpr int rows = 100'000;
+    QByteArray numbered;
+    QByteArray unnumbered;
+    Rows expected;
+    for (int i = 1; i <= rows; ++i) {
+        if (i % 1000 == 7) {
+            expected.append(QStringList {});
+            unnumbered += "<row/>";
+            continue;
+        }
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray cells = "<c r=\"A" + n + "\" t=\"inlineStr\"><is><t>Cane " + n + "</t></is></c>"
+            + (i % 3 ? "<c r=\"B" + n + "\"><v>" + n + "</v></c>" : QByteArray());
+        numbered += "<row r=\"" + n + "\" spans=\"1:2\">" + cells + "</row>";
+        unnumbered += "<row>" + cells + "</row>";
+        expected.append(i % 3 ? QStringList { u"Cane %1"_s.arg(i), QString::number(i) } : QStringList { u"Cane %1"_s.arg(i) });
+    }
+    QVERIFY(numbered.size() > (8 << 20));
+    QCOMPARE(SpreadsheetReader::read(WorkbookFiles::xlsx({ { u"A"_s, numbered } })).rows, expected);
+    QCOMPARE(SpreadsheetReader::read(WorkbookFiles::xlsx({ { u"A"_s, unnumbered } })).rows, expected);
 }
 
 QByteArray TestSpreadsheetReaders::sampleOds()
