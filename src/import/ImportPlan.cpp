@@ -292,15 +292,10 @@ void ImportPlan::check(int card)
 
 void ImportPlan::fill(int card, Record &record) const
 {
-    fillInto(card, record.data());
-}
-
-void ImportPlan::fillInto(int card, char *record) const
-{
-    std::memset(record, 0, size_t(m_archive.layout.recordSize()));
+    std::memset(record.data(), 0, size_t(record.size()));
     const auto store = [&](int field, QStringView text) {
         const FieldSpec &spec = m_archive.layout.field(field);
-        toShortText(text, spec.capacity, record + spec.offset);
+        toShortText(text, spec.capacity, record.data() + spec.offset);
     };
     for (const int field : m_mappedFields) {
         const ImportField &spec = m_archive.fields[field];

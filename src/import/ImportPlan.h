@@ -75,7 +75,6 @@ private:
     const QString &value(int card, int field) const;
     QString cardText(int card, int field) const;
     void check(int card);
-    void fillInto(int card, char *record) const;
 
     const ImportArchive &m_archive;
     const SpreadsheetContent &m_sheet;
