@@ -18,6 +18,7 @@ set(ZAMPORA_LAYERS
     calendar:4:zampora_calendar
     backup:4:zampora_backup
     search:5:zampora_search
+    import:5:zampora_import
     dogs:6:zampora_dogs
     schedule:6:zampora_schedule
     owners:7:zampora_owners

@@ -10,6 +10,7 @@
 #include "help/MakerLinks.h"
 #include "help/frmInfo.h"
 #include "help/frmSplash.h"
+#include "import/frmImporta.h"
 #include "owners/frmClienti.h"
 #include "schedule/frmScadenzario.h"
 
@@ -47,6 +48,7 @@ frmAvvio &Application::mainMenu()
     connect(menu, &frmAvvio::exitRequested, this, &Application::quitRequested);
     connect(menu, &frmAvvio::backupRequested, this, [this, menu] { BackupActions::backUp(m_context, menu); });
     connect(menu, &frmAvvio::restoreRequested, this, [this, menu] { BackupActions::restore(m_context, menu); });
+    connect(menu, &frmAvvio::importRequested, this, [this, menu] { frmImporta::open(m_context, menu); });
     return *menu;
 }
 

@@ -64,6 +64,8 @@ frmAvvio::frmAvvio(QWidget *parent)
             "Salva tutti i dati del programma in una copia di sicurezza." },
         { "imgRipristino", "ripristino", { 926, 660, 23, 22 }, &frmAvvio::restoreRequested,
             "Ripristina copia di sicurezza", "Ripristina i dati del programma da una copia di sicurezza." },
+        { "btnImporta", "importa", { 866, 660, 23, 22 }, &frmAvvio::importRequested, "Importa",
+            "Importa cani o proprietari da un foglio di calcolo." },
     };
     for (const Picture &picture : pictures)
         addPicture(picture);

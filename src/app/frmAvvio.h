@@ -4,8 +4,9 @@
 
 class GradientWidget;
 
-// The main menu: opens the three archive windows, the information, splash and
-// help windows and the maker's web site, and ends the application.
+// The main menu: opens the three archive windows, the import from a
+// spreadsheet, the information, splash and help windows and the maker's web
+// site, and ends the application.
 class frmAvvio : public QWidget
 {
     Q_OBJECT
@@ -28,6 +29,8 @@ Q_SIGNALS:
     /// folder's data and its restore.
     void backupRequested();
     void restoreRequested();
+    /// The picture beside them: dogs or owners brought in from a spreadsheet.
+    void importRequested();
     /// The exit picture or the window's close button: the application ends.
     void exitRequested();
 

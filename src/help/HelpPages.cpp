@@ -493,6 +493,44 @@ HelpText kennel()
         } };
 }
 
+HelpText spreadsheetImport()
+{
+    return { QStringLiteral("Importazione da un foglio di calcolo."),
+        {
+            QStringLiteral(
+                "Chi tiene gi\u00E0 l'elenco dei cani o dei proprietari in un foglio di calcolo lo porta "
+                "nell'archivio senza ricopiarlo a mano: il pulsante Importa del menu principale apre la "
+                "finestra dell'importazione. Si sceglie prima l'anagrafica da riempire, dei cani o dei "
+                "proprietari, poi il file: un file CSV (con le colonne separate dal punto e virgola, dalla "
+                "virgola o dal tabulatore), una cartella di lavoro .xlsx o .ods, oppure un foglio esportato "
+                "dal programma stesso. Di una cartella con pi\u00F9 fogli si sceglie il foglio nell'elenco "
+                "Foglio."),
+            QStringLiteral(
+                "La finestra mostra le prime righe del foglio e, sopra ogni colonna, il campo della scheda "
+                "che la colonna riempie, proposto dal nome scritto nella prima riga (Nome, Razza, Microchip, "
+                "Data di nascita, Padre, Madre, Cognome, Telefono, E-mail, Codice fiscale e cos\u00EC via). "
+                "Ogni proposta si cambia con il suo elenco a discesa; una colonna con \u00AB(non importare)"
+                "\u00BB resta fuori. Se la prima riga non contiene i nomi delle colonne, togliere il segno "
+                "dalla casella che lo dice. Il cognome e il nome di un proprietario in due colonne vanno "
+                "entrambi nel campo Cognome e nome, il cognome per primo."),
+            QStringLiteral(
+                "Prima di scrivere qualsiasi cosa, il programma controlla ogni riga come farebbe la scheda: "
+                "le date nella forma gg/mm/aaaa, i codici fiscali e le partite IVA, i testi pi\u00F9 lunghi "
+                "del campo e i caratteri che l'archivio non pu\u00F2 conservare. Le righe con errori compaiono "
+                "nell'elenco in basso, con la colonna e il motivo, e restano fuori dall'importazione; "
+                "togliendo il segno da Salta le righe con errori l'importazione non parte finch\u00E9 il foglio "
+                "non \u00E8 corretto. Una riga con lo stesso nome e microchip, o lo stesso nome e data di "
+                "nascita, di una scheda gi\u00E0 in archivio (o di una riga precedente) \u00E8 un duplicato: "
+                "resta fuori, a meno di segnare Importa anche i duplicati."),
+            QStringLiteral(
+                "Il pulsante Importa chiede conferma e aggiunge le schede in fondo all'archivio in un solo "
+                "passo: tutte o nessuna. Se la scrittura non riesce a met\u00E0 (per esempio con il disco pieno), "
+                "l'archivio torna esattamente com'era e il programma lo dice. Il rapporto elenca quante schede "
+                "sono state importate e ogni riga saltata con il suo motivo; il pulsante Salva il rapporto lo "
+                "conserva in un file di testo. Fuori dall'archivio scelto non cambia nulla."),
+        } };
+}
+
 } // namespace
 
 HelpText helpPage(HelpPage page)
@@ -532,6 +570,8 @@ HelpText helpPage(HelpPage page)
         return litter();
     case HelpPage::Kennel:
         return kennel();
+    case HelpPage::Import:
+        return spreadsheetImport();
     }
     return {};
 }
@@ -546,7 +586,7 @@ QList<HelpPage> manualChapterPages()
     return { HelpPage::MainMenu, HelpPage::Owners, HelpPage::OwnerExport, HelpPage::Dogs, HelpPage::WeightLog,
         HelpPage::HealthBooklet, HelpPage::Heats, HelpPage::Litter, HelpPage::Kennel, HelpPage::Pedigree,
         HelpPage::DogExport, HelpPage::Schedule, HelpPage::ImminentDeadlines,
-        HelpPage::ScheduleExport };
+        HelpPage::ScheduleExport, HelpPage::Import };
 }
 
 QList<HelpText> manualChapters()

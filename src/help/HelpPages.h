@@ -25,6 +25,7 @@ enum class HelpPage {
     Heats,             // frmCaloriCane
     Litter,            // frmCucciolata
     Kennel,            // frmAllevamento
+    Import,            // frmImporta
 };
 
 struct HelpText

@@ -135,8 +135,8 @@ public:
 
 private:
     // Makes count writes in the open file, then closes it. A write that
-    // fails is undone by the file, but those before it stay once the file
-    // closes: they are taken back with the rest.
+    // fails makes the file undo every write of its opening: none of them is
+    // left to take back.
     template<typename Write> void inOneOpening(RecordFile &file, qsizetype count, Write write)
     {
         const qsizetype before = m_written.size();
@@ -144,6 +144,7 @@ private:
             for (qsizetype i = 0; i < count; ++i)
                 write(i);
         } catch (const RecordFileError &) {
+            m_written.resize(before);
             close(file, before);
             throw;
         }

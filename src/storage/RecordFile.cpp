@@ -224,25 +224,41 @@ void RecordFile::writeNext(const Record &record)
     checkOpen();
     if (record.size() != m_recordSize || m_index > recordCount())
         fail("write");
+    writeRecords(record.data(), 1);
+}
+
+void RecordFile::appendRecords(QByteArrayView records)
+{
+    checkOpen();
+    if (records.isEmpty() || records.size() % m_recordSize != 0 || m_index != recordCount())
+        fail("write");
+    writeRecords(records.data(), records.size() / m_recordSize);
+}
+
+void RecordFile::writeRecords(const char *data, qint64 count)
+{
     dropReadAhead();
     const qint64 offset = m_index * m_recordSize;
+    const qint64 size = count * m_recordSize;
     // The bytes this write covers, as the file holds them now and as it held
     // them when opened: what puts them back should this write or the flush fail.
-    const QByteArray earlier = readAt(offset, std::min<qint64>(m_recordSize, m_size - offset));
+    const QByteArray earlier = readAt(offset, std::min<qint64>(size, m_size - offset));
     keepInJournal(offset, earlier);
     m_written = true;
-    if (writeAt(m_file, offset, record.data(), m_recordSize) != m_recordSize) {
+    if (writeAt(m_file, offset, data, size) != size) {
         // A full disk or a file size limit can let part of an append through,
         // a failing disk part of a replace: cutting the file back and writing
-        // the earlier bytes again leaves every record as it was.
+        // the earlier bytes again leaves every record as it was. The writes
+        // before it since opening are undone too, so that many records
+        // appended in one session (an import) go in all or none.
         const QString reason = m_file.errorString();
-        const bool cut = offset + m_recordSize <= m_size || resize(m_file, m_size);
+        const bool cut = offset + size <= m_size || resize(m_file, m_size);
         const bool putBack = writeAt(m_file, offset, earlier.constData(), earlier.size()) == earlier.size();
-        m_torn = m_torn || !cut || !putBack;
+        m_torn = m_torn || !cut || !putBack || !undoWrites();
         fail("write", reason);
     }
-    setSize(std::max(m_size, offset + m_recordSize));
-    ++m_index;
+    setSize(std::max(m_size, offset + size));
+    m_index += count;
 }
 
 // Keeps what a write at offset replaces, as the file held it when opened,
@@ -260,8 +276,13 @@ void RecordFile::keepInJournal(qint64 offset, const QByteArray &earlier)
         m_journal.emplace(m_file.fileName(), static_cast<DiskWrites &>(*this));
     const bool journalled = m_journal->isOpen() ? kept.isEmpty() || m_journal->add(offset, kept)
                                                 : m_journal->begin(m_openedSize, offset, kept);
-    if (!journalled)
+    if (!journalled) {
+        // Nothing of this write has happened; the writes before it since
+        // opening are undone as for a failed write, all or none.
+        if (m_written)
+            m_torn = m_torn || !undoWrites();
         fail("journal");
+    }
     if (!kept.isEmpty())
         m_replaced.append({ offset, kept });
 }

@@ -52,7 +52,10 @@ void recoverInterruptedChanges(const QString &folder);
 //
 // A failure reported is a write that did not happen, so that saving again can
 // neither store a record twice nor leave one torn. A write that fails is undone
-// at once: an append is cut off, a replaced record gets its earlier bytes back.
+// at once: an append is cut off, a replaced record gets its earlier bytes back,
+// and so are the writes before it since opening, so that many records
+// written in one session go in all or none; a write whose journal entry
+// cannot be stored undoes those before it in the same way.
 // A flush that fails at closing undoes every write since the file was opened
 // and flushes again before reporting; so does closing after a failed write
 // whose earlier bytes could not be put back. On a disk that refuses every
@@ -89,6 +92,10 @@ public:
     /// disk itself.
     const char *readNextInPlace();
     void writeNext(const Record &record);
+    /// Writes whole records, their bytes one after the other, after the last
+    /// record, in one write: a long append costs what the disk costs. As many
+    /// writeNext calls otherwise, the file left after the last of them.
+    void appendRecords(QByteArrayView records);
     bool atEnd() const { return m_index >= recordCount(); }
     /// Whether the record at index still holds expected, the bytes read from
     /// it earlier: another copy of the program may have changed it since (a
@@ -119,6 +126,7 @@ private:
     };
 
     void lock();
+    void writeRecords(const char *data, qint64 count);
     bool holdsTheFileAtItsPath() const;
     void recover();
     QByteArray readAt(qint64 offset, qint64 size);

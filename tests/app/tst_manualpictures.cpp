@@ -103,6 +103,8 @@ private:
     void look(const ManualFigure &figure, const ManualPictures::Look &look)
     {
         Application application(m_sample->context());
+        // As the build's seams do, an open dialog picks the sample spreadsheet.
+        m_sample->doubles.fileDialogs.answers.enqueue(m_sample->path(SampleFolder::spreadsheetName()));
         QString error;
         QVERIFY2(ManualPictures::open(application, figure, look, error), qPrintable(error));
     }

@@ -41,6 +41,7 @@ private Q_SLOTS:
         QTest::newRow("heats") << HelpPage::Heats << QStringLiteral("Calori e accoppiamenti.") << 5;
         QTest::newRow("litter") << HelpPage::Litter << QStringLiteral("Cucciolata.") << 4;
         QTest::newRow("kennel") << HelpPage::Kennel << QStringLiteral("Allevamento.") << 3;
+        QTest::newRow("import") << HelpPage::Import << QStringLiteral("Importazione da un foglio di calcolo.") << 4;
     }
 
     // Each page has its title and its paragraphs, none empty or repeated, each
@@ -107,19 +108,20 @@ private Q_SLOTS:
             (HelpText { QStringLiteral("Uno sguardo a Zampora."), overview.first(1) + overview.sliced(33) }));
         for (HelpPage page : { HelpPage::Owners, HelpPage::Dogs, HelpPage::Schedule, HelpPage::OwnerExport,
                  HelpPage::DogExport, HelpPage::ScheduleExport, HelpPage::MonthlyDeadlines, HelpPage::Pedigree,
-                 HelpPage::WeightLog, HelpPage::HealthBooklet, HelpPage::Heats, HelpPage::Litter, HelpPage::Kennel }) {
+                 HelpPage::WeightLog, HelpPage::HealthBooklet, HelpPage::Heats, HelpPage::Litter, HelpPage::Kennel,
+                 HelpPage::Import }) {
             const HelpText text = helpPage(page);
             QVERIFY(html.contains(text.title.toHtmlEscaped()));
             for (const QString &paragraph : text.paragraphs)
                 QVERIFY2(html.contains(paragraph.toHtmlEscaped()), qPrintable(paragraph));
         }
-        QCOMPARE(manualChapters().size(), 14);
+        QCOMPARE(manualChapters().size(), 15);
         QCOMPARE(manualChapters()[4].title, helpPage(HelpPage::WeightLog).title); // after the dog card
         QCOMPARE(manualChapters()[5].title, helpPage(HelpPage::HealthBooklet).title);
         QCOMPARE(manualChapters()[6].title, helpPage(HelpPage::Heats).title);
         QCOMPARE(manualChapters()[7].title, helpPage(HelpPage::Litter).title);
         QCOMPARE(manualChapters()[8].title, helpPage(HelpPage::Kennel).title);
-        QCOMPARE(html.count(QLatin1String("<h1")), 14);
+        QCOMPARE(html.count(QLatin1String("<h1")), 15);
     }
 
     // Each figure handed in stands in its own chapter, numbered by its place

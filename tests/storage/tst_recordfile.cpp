@@ -69,13 +69,14 @@ public:
     int failingFlushes = 0;
     std::optional<qint64> tearNextWriteAfter;
     int failingWritesAfterTheTear = 0;
+    bool journalFails = false;
 
 protected:
-    // Only the records' file fails: its journal is written as usual.
+    // Only the records' file fails, unless the journal is told to.
     qint64 writeAt(QFile &file, qint64 offset, const char *data, qint64 size) override
     {
         if (!isRecords(file))
-            return RecordFile::writeAt(file, offset, data, size);
+            return journalFails ? -1 : RecordFile::writeAt(file, offset, data, size);
         if (!tearNextWriteAfter) {
             if (failingWritesAfterTheTear == 0)
                 return RecordFile::writeAt(file, offset, data, size);
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void readPastTheEnd_fails();
     void seekPastTheEnd_fails();
     void appendOverTrailingFragment_keepsEarlierRecords();
+    void appendRecords_writesAfterTheLastRecordOnly();
     void replace_leavesEveryOtherByteUnchanged();
     void cutTo_takesBackAppendedRecords_data();
     void cutTo_takesBackAppendedRecords();
@@ -132,6 +134,7 @@ private Q_SLOTS:
     void fullDisk_appendFails_fileUnchanged();
     void failedWriteOrFlush_leavesTheFileAsItWas_data();
     void failedWriteOrFlush_leavesTheFileAsItWas();
+    void failedJournalEntry_undoesTheWritesBeforeIt();
     void twoProgramsAppending_keepEveryRecord();
     void lockHeldLongerThanTheWait_secondOpenerFails();
     void lockReleasedWithinTheWait_secondOpenerGoesOn();
@@ -263,6 +266,25 @@ void TestRecordFile::appendOverTrailingFragment_keepsEarlierRecords()
     QCOMPARE(file.currentIndex(), 2);
     file.closeFile();
     QCOMPARE(readFile(), first + recordBytes(QStringLiteral("second")));
+}
+
+void TestRecordFile::appendRecords_writesAfterTheLastRecordOnly()
+{
+    // Several records in one write, over a trailing fragment as writeNext
+    // writes; anywhere but after the last record, or a part of one, is refused.
+    const QByteArray first = recordBytes(QStringLiteral("first"));
+    writeFile(first + "interrupted write");
+    const QByteArray more = recordBytes(QStringLiteral("second")) + recordBytes(QStringLiteral("third"));
+    RecordFile file;
+    file.openOrCreate(path(), R);
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.appendRecords(more)); // at the first record
+    file.seekRecord(file.recordCount());
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.appendRecords(more.first(R + 1)));
+    file.appendRecords(more);
+    QCOMPARE(file.currentIndex(), 3);
+    QCOMPARE(file.recordCount(), 3);
+    file.closeFile();
+    QCOMPARE(readFile(), first + more);
 }
 
 void TestRecordFile::replace_leavesEveryOtherByteUnchanged()
@@ -463,6 +485,23 @@ void TestRecordFile::failedWriteOrFlush_leavesTheFileAsItWas()
         expected = expected.left(at) + recordBytes(QStringLiteral("new %1").arg(i)) + expected.mid(at + R);
     }
     QCOMPARE(readFile(), expected);
+}
+
+// A replace whose earlier bytes cannot go into the journal is not made, and
+// the writes before it in the same opening are undone: all or none.
+void TestRecordFile::failedJournalEntry_undoesTheWritesBeforeIt()
+{
+    const QByteArray before = recordBytes(QStringLiteral("a")) + recordBytes(QStringLiteral("b"));
+    writeFile(before);
+    FailingRecordFile failing;
+    failing.openOrCreate(path(), R);
+    failing.writeNext(costRecord(QStringLiteral("new a")));
+    failing.journalFails = true;
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, failing.writeNext(costRecord(QStringLiteral("new b"))));
+    failing.journalFails = false;
+    failing.closeFile();
+    QCOMPARE(readFile(), before);
+    QVERIFY(!QFile::exists(RollbackJournal::pathFor(path())));
 }
 
 void TestRecordFile::twoProgramsAppending_keepEveryRecord()

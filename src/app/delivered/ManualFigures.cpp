@@ -49,6 +49,7 @@ QList<ManualFigure> manualFigures()
         { HelpPage::ImminentDeadlines, QStringLiteral("Le scadenze del giorno."), Schedule, {}, QStringLiteral("btnGiorno") },
         { HelpPage::ImminentDeadlines, QStringLiteral("Le scadenze del mese."), Schedule, {}, QStringLiteral("btnMese") },
         { HelpPage::ScheduleExport, QStringLiteral("L'esportazione dello scadenzario di un anno."), Schedule, cardView, QStringLiteral("cmdEsporta") },
+        { HelpPage::Import, QStringLiteral("L'importazione dei cani da un foglio di calcolo: i campi proposti, una data sbagliata e un cane gi\u00E0 in archivio."), MainMenu, {}, QStringLiteral("btnImporta"), Manual::FigurePage::InText, { QStringLiteral("btnScegliFile") } },
     };
     // clang-format on
 }

@@ -25,10 +25,12 @@ struct ManualFigure
     /// the start window itself.
     QString opens;
     Manual::FigurePage page = Manual::FigurePage::InText;
-    /// Buttons that open one window after another from the window opens
-    /// shows, each in the window the one before opened; the figure shows the
-    /// last window.
-    QStringList then {};
+    /// Buttons clicked in turn from the opened window before it is shown: a
+    /// click that opens a window (the litter, from the heats) goes on in it,
+    /// and the figure shows the last window reached; one that opens none (a
+    /// file, which the open dialogs answer with the sample folder's
+    /// spreadsheet) goes on in the same window.
+    QStringList within {};
 };
 
 /// Every figure of the manual, in the order of its chapters.

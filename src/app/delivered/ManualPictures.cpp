@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -22,7 +23,8 @@ namespace ManualPictures {
 namespace {
 
 // Seams that ask nothing and show nothing: every question is answered No,
-// every dialog cancelled, so that the windows stay as they open.
+// every dialog cancelled but the opening of a file, which picks the sample
+// folder's spreadsheet, so that the windows stay as they open.
 class QuietMessages final : public MessageBoxes
 {
 public:
@@ -32,9 +34,11 @@ public:
 class QuietFileDialogs final : public FileDialogs
 {
 public:
-    QString openFile(QWidget *, const QString &, const QString &) override { return {}; }
+    QString openFile(QWidget *, const QString &, const QString &) override { return spreadsheet; }
     QString saveFile(QWidget *, const SaveRequest &) override { return {}; }
     QString folder(QWidget *, const QString &) override { return {}; }
+
+    QString spreadsheet;
 };
 
 class QuietShell final : public Shell
@@ -154,22 +158,11 @@ void lookAt(QWidget *window, const Look &look)
     look(window);
 }
 
-// The window the button opens, or the last of the windows the buttons open
-// one from the other: a modal one is looked at while it waits for the user,
-// then closed; any other once shown, then closed. False when a button is
-// missing or opens nothing.
-bool lookAtOpenedBy(QWidget *window, const QStringList &buttons, const Look &look)
+// The window the button opens: a modal one is looked at while it waits for
+// the user, then closed; any other once shown, then closed. False when the
+// button is missing or opens nothing.
+bool lookAtOpenedBy(QWidget *window, const QString &button, const Look &look)
 {
-    const QString &button = buttons.first();
-    const QStringList further = buttons.sliced(1);
-    const auto lookOrGoOn = [&further, &look](QWidget *opened) {
-        if (further.isEmpty()) {
-            lookAt(opened, look);
-            return true;
-        }
-        settle();
-        return lookAtOpenedBy(opened, further, look);
-    };
     bool looked = false;
     const QWidgetList before = QApplication::topLevelWidgets();
     QTimer watch;
@@ -179,7 +172,8 @@ bool lookAtOpenedBy(QWidget *window, const QStringList &buttons, const Look &loo
         if (!modal || !modal->isVisible())
             return;
         watch.stop();
-        looked = lookOrGoOn(modal);
+        lookAt(modal, look);
+        looked = true;
         modal->close();
     });
     watch.start();
@@ -188,11 +182,26 @@ bool lookAtOpenedBy(QWidget *window, const QStringList &buttons, const Look &loo
     if (clicked && !looked)
         for (QWidget *opened : QApplication::topLevelWidgets())
             if (opened->isVisible() && !before.contains(opened)) {
-                looked = lookOrGoOn(opened);
+                lookAt(opened, look);
+                looked = true;
                 opened->close();
                 break;
             }
     return looked;
+}
+
+// Clicks the buttons in the window in turn and looks at the window reached: a
+// click that opens a window goes on in it (closed once looked at), one that
+// opens none (a file the open dialogs answer) goes on in the same window.
+void lookAfterClicking(QWidget *window, QStringList buttons, const Look &look)
+{
+    if (buttons.isEmpty()) {
+        lookAt(window, look);
+        return;
+    }
+    const QString button = buttons.takeFirst();
+    if (!lookAtOpenedBy(window, button, [&](QWidget *opened) { lookAfterClicking(opened, buttons, look); }))
+        lookAfterClicking(window, buttons, look);
 }
 
 } // namespace
@@ -209,8 +218,9 @@ bool open(Application &application, const ManualFigure &figure, const Look &look
         }
     if (figure.opens.isEmpty())
         lookAt(window, look);
-    else if (!lookAtOpenedBy(window, QStringList { figure.opens } + figure.then, look)) {
-        error = QStringLiteral("%1 opens no window").arg((QStringList { figure.opens } + figure.then).join(u" > "));
+    else if (!lookAtOpenedBy(window, figure.opens,
+                 [&](QWidget *opened) { lookAfterClicking(opened, figure.within, look); })) {
+        error = QStringLiteral("%1 opens no window").arg(figure.opens);
         return false;
     }
     window->hide();
@@ -220,6 +230,7 @@ bool open(Application &application, const ManualFigure &figure, const Look &look
 QList<Manual::Figure> take(const QString &sampleFolder, QString &error)
 {
     QuietPlatform platform;
+    platform.fileDialogs.spreadsheet = QDir(sampleFolder).filePath(SampleFolder::spreadsheetName());
     QList<Manual::Figure> figures;
     for (const ManualFigure &figure : manualFigures()) {
         // Each figure from a fresh start, as a user finds the windows.

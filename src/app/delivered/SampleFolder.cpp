@@ -16,6 +16,7 @@
 #include "storage/ScheduleRecord.h"
 #include "storage/WeightRecord.h"
 #include "storage/WholeFile.h"
+#include "storage/Windows1252.h"
 
 #include <QDir>
 
@@ -253,8 +254,26 @@ QByteArray year(int number)
             true);
 }
 
+// A CSV as a spreadsheet program saves it in Italy: ";" between the
+// columns, Windows-1252.
+QByteArray dogList()
+{
+    return Windows1252::encode(QStringLiteral(
+        "Nome;Sesso;Razza;Microchip;Data di nascita;Padre;Madre\r\n"
+        "Brando;M;Bracco italiano;380260000412345;02/06/2017;Argo;Bice\r\n"
+        "Cometa della Valle Verde;F;Bracco italiano;380260000512001;03/03/2023;Brando;Luna\r\n"
+        "Dardo della Valle Verde;M;Bracco italiano;380260000512002;03/03/2023;Brando;Luna\r\n"
+        "Eco della Valle Verde;M;Bracco italiano;380260000512003;31/02/2023;Brando;Luna\r\n"
+        "Fiocco;M;Spinone italiano;380260000598765;18/07/2022;Orso;Neve\r\n"
+        "Gaia;F;Spinone italiano;380260000598766;05/11/2020;Orso;Brina\r\n"));
+}
 
 } // namespace
+
+QString spreadsheetName()
+{
+    return QStringLiteral("Elenco_cani.csv");
+}
 
 QDateTime sampleNow()
 {
@@ -276,7 +295,8 @@ bool fill(const QString &folder)
         && writeWhole(dir.filePath(PuppyRecord::fileName()), puppies())
         && writeWhole(dir.filePath(ScheduleRecord::fileNameForYear(sampleNow().date().year())),
             year(sampleNow().date().year()))
-        && AlbumPhoto::save(ProgramFolder(folder), QStringLiteral("1"), SamplePhoto::draw());
+        && AlbumPhoto::save(ProgramFolder(folder), QStringLiteral("1"), SamplePhoto::draw())
+        && writeWhole(dir.filePath(spreadsheetName()), dogList());
 }
 
 } // namespace SampleFolder

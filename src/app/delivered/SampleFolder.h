@@ -15,5 +15,9 @@ QDateTime sampleNow();
 
 /// Fills folder with the sample archives; false when a file could not be written.
 bool fill(const QString &folder);
+/// The kennel's list of dogs kept in a spreadsheet before the program, which
+/// fill() writes into the folder beside the archives: the import's figure
+/// reads it, one of its dates mistyped and one dog already in the archive.
+QString spreadsheetName();
 
 } // namespace SampleFolder

@@ -1,0 +1,410 @@
+#include "import/XlsxReader.h"
+
+#include "import/CellText.h"
+#include "import/ImportError.h"
+#include "import/XmlParts.h"
+#include "import/ZipPackage.h"
+
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <exception>
+#include <optional>
+#include <thread>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace XlsxReader {
+
+namespace {
+
+    const QString workbookPart = u"xl/workbook.xml"_s;
+    const QString relationsPart = u"xl/_rels/workbook.xml.rels"_s;
+
+    struct Sheet
+    {
+        QString name;
+        QString part;
+    };
+
+    struct Workbook
+    {
+        QList<Sheet> sheets;
+        bool epoch1904 = false;
+    };
+
+    QString partOf(QStringView target)
+    {
+        // Targets are relative to xl/, or absolute within the package.
+        return target.startsWith(u'/') ? target.sliced(1).toString() : u"xl/"_s + target.toString();
+    }
+
+    Workbook readWorkbook(const ZipPackage &package)
+    {
+        QHash<QString, QString> targets;
+        const QByteArray relationBytes = package.part(relationsPart);
+        XmlParts::require(relationBytes);
+        QXmlStreamReader relations(relationBytes);
+        while (!relations.atEnd()) {
+            if (relations.readNext() == QXmlStreamReader::StartElement && relations.name() == "Relationship"_L1) {
+                const auto attributes = relations.attributes();
+                targets.insert(attributes.value("Id"_L1).toString(), partOf(attributes.value("Target"_L1)));
+            }
+        }
+        XmlParts::finish(relations);
+
+        Workbook workbook;
+        const QByteArray bytes = package.part(workbookPart);
+        XmlParts::require(bytes);
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto attributes = xml.attributes();
+            if (xml.name() == "workbookPr"_L1) {
+                const QStringView value = attributes.value("date1904"_L1);
+                workbook.epoch1904 = value == "1"_L1 || value == "true"_L1;
+            } else if (xml.name() == "sheet"_L1) {
+                const QString id = XmlParts::attribute(attributes, "id"_L1).toString(); // r:id
+                workbook.sheets.append({ attributes.value("name"_L1).toString(), targets.value(id) });
+            }
+        }
+        XmlParts::finish(xml);
+        if (workbook.sheets.isEmpty())
+            throw ImportError::damaged();
+        return workbook;
+    }
+
+    // Whether a number format shows a date: it holds a day or a year, once
+    // quoted text, bracketed colours and escaped characters are left out.
+    bool isDateFormat(QStringView code)
+    {
+        bool quoted = false;
+        int bracket = 0;
+        for (qsizetype i = 0; i < code.size(); ++i) {
+            const QChar c = code[i];
+            if (c == u'"')
+                quoted = !quoted;
+            else if (quoted)
+                continue;
+            else if (c == u'\\' || c == u'_' || c == u'*')
+                ++i;
+            else if (c == u'[')
+                ++bracket;
+            else if (c == u']')
+                bracket = std::max(0, bracket - 1);
+            else if (bracket == 0 && (c == u'd' || c == u'D' || c == u'y' || c == u'Y'))
+                return true;
+        }
+        return false;
+    }
+
+    bool isBuiltInDateFormat(int id)
+    {
+        return (id >= 14 && id <= 17) || id == 22;
+    }
+
+    // For each cell style (the "s" of a cell), whether it shows a date.
+    QList<bool> readDateStyles(const QByteArray &bytes)
+    {
+        QList<bool> dateStyles;
+        if (bytes.isEmpty())
+            return dateStyles;
+        QHash<int, bool> customDates;
+        bool inCellStyles = false;
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement && xml.name() == "cellXfs"_L1)
+                inCellStyles = false;
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const auto attributes = xml.attributes();
+            if (xml.name() == "numFmt"_L1) {
+                customDates.insert(attributes.value("numFmtId"_L1).toInt(),
+                    isDateFormat(attributes.value("formatCode"_L1)));
+            } else if (xml.name() == "cellXfs"_L1) {
+                inCellStyles = true;
+            } else if (inCellStyles && xml.name() == "xf"_L1) {
+                const int id = attributes.value("numFmtId"_L1).toInt();
+                dateStyles.append(customDates.contains(id) ? customDates.value(id) : isBuiltInDateFormat(id));
+            }
+        }
+        XmlParts::finish(xml);
+        return dateStyles;
+    }
+
+    // The text of the "t" elements inside the current element, phonetic
+    // guides ("rPh") left out; the reader ends on the element's end.
+    QString richText(QXmlStreamReader &xml)
+    {
+        QString text;
+        int depth = 1;
+        int phonetic = 0;
+        while (depth > 0 && !xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                ++depth;
+                if (XmlParts::localName(xml) == "rPh"_L1)
+                    ++phonetic;
+                else if (XmlParts::localName(xml) == "t"_L1 && phonetic == 0) {
+                    text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    --depth;
+                }
+            } else if (token == QXmlStreamReader::EndElement) {
+                --depth;
+                if (XmlParts::localName(xml) == "rPh"_L1)
+                    --phonetic;
+            }
+        }
+        return text;
+    }
+
+    QStringList readSharedStrings(const QByteArray &bytes)
+    {
+        QStringList strings;
+        if (bytes.isEmpty())
+            return strings; // a workbook of numbers alone has no shared strings
+        QXmlStreamReader xml(bytes);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "si"_L1)
+                strings.append(richText(xml));
+        }
+        XmlParts::finish(xml);
+        return strings;
+    }
+
+    // "BC12" -> 54 (0-based column); -1 when the reference holds no column.
+    int columnOf(QStringView reference)
+    {
+        qint64 column = 0;
+        qsizetype i = 0;
+        for (; i < reference.size() && reference[i].isLetter(); ++i) {
+            column = column * 26 + (reference[i].toUpper().unicode() - u'A' + 1);
+            if (column > SpreadsheetLimits::columns)
+                throw ImportError::tooLarge();
+        }
+        return i == 0 ? -1 : int(column - 1);
+    }
+
+    struct SheetReader
+    {
+        const QStringList &sharedStrings;
+        const QList<bool> &dateStyles;
+        bool epoch1904;
+
+        QString cellText(QXmlStreamReader &xml, const QXmlStreamAttributes &attributes) const
+        {
+            const QStringView type = attributes.value("t"_L1);
+            const int style = attributes.value("s"_L1).toInt();
+            QString value;
+            QString inlineText;
+            int depth = 1;
+            while (depth > 0 && !xml.atEnd()) {
+                const auto token = xml.readNext();
+                if (token == QXmlStreamReader::EndElement) {
+                    --depth;
+                } else if (token == QXmlStreamReader::StartElement) {
+                    if (XmlParts::localName(xml) == "v"_L1)
+                        value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    else if (XmlParts::localName(xml) == "is"_L1)
+                        inlineText = richText(xml);
+                    else
+                        xml.skipCurrentElement();
+                }
+            }
+            if (type == "s"_L1) {
+                bool ok = false;
+                const int index = value.toInt(&ok);
+                if (!ok || index < 0 || index >= sharedStrings.size())
+                    throw ImportError::damaged();
+                return sharedStrings[index];
+            }
+            if (type == "inlineStr"_L1)
+                return inlineText;
+            if (type == "str"_L1 || type == "e"_L1)
+                return value;
+            if (type == "b"_L1)
+                return value == "1"_L1 ? u"VERO"_s : u"FALSO"_s;
+            if (type == "d"_L1)
+                return CellText::dateFromIso(value);
+            if (value.isEmpty())
+                return value;
+            if (style >= 0 && style < dateStyles.size() && dateStyles[style]) {
+                const QString date = CellText::dateFromSerial(value, epoch1904);
+                return date.isEmpty() ? CellText::number(value) : date;
+            }
+            return CellText::number(value);
+        }
+
+        // The rows of a sheet's XML, and whether every row says its number.
+        struct Rows
+        {
+            QList<QStringList> rows;
+            bool numbered = true;
+        };
+
+        Rows rows(const QByteArray &bytes) const
+        {
+            Rows read;
+            QList<QStringList> &rows = read.rows;
+            QXmlStreamReader xml(bytes);
+            xml.setNamespaceProcessing(false);
+            QStringList *row = nullptr;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (XmlParts::localName(xml) == "row"_L1) {
+                    const QXmlStreamAttributes attributes = xml.attributes();
+                    read.numbered = read.numbered && attributes.hasAttribute("r"_L1);
+                    const qint64 number = XmlParts::boundedNumber(attributes, "r"_L1, rows.size() + 1,
+                        SpreadsheetLimits::rows + 1);
+                    if (number > SpreadsheetLimits::rows)
+                        throw ImportError::tooLarge();
+                    if (number < rows.size() + 1)
+                        throw ImportError::damaged(); // rows come in order
+                    rows.resize(number);
+                    row = &rows.last();
+                } else if (XmlParts::localName(xml) == "c"_L1 && row) {
+                    const QXmlStreamAttributes attributes = xml.attributes();
+                    const int given = columnOf(attributes.value("r"_L1));
+                    const int column = given >= 0 ? given : int(row->size());
+                    if (column >= SpreadsheetLimits::columns)
+                        throw ImportError::tooLarge();
+                    const QString text = cellText(xml, attributes);
+                    if (text.isEmpty())
+                        continue;
+                    if (row->size() <= column)
+                        row->resize(column + 1);
+                    (*row)[column] = text;
+                }
+            }
+            XmlParts::finish(xml);
+            for (QStringList &each : rows)
+                CellText::trimRow(each);
+            return read;
+        }
+
+        // A large sheet is read in two halves at once, one on a thread of its
+        // own: the XML parser is most of an import's time. The halves are
+        // whole documents, each with the sheet's head and tail around half of
+        // its rows; rows that do not say their number are read in one piece.
+        QList<QStringList> sheetRows(const QByteArray &bytes) const
+        {
+            std::optional<std::pair<QByteArray, QByteArray>> parts;
+            if (bytes.size() >= splitBytes)
+                parts = halves(bytes);
+            if (!parts) {
+                QList<QStringList> all = rows(bytes).rows;
+                CellText::trimRows(all);
+                return all;
+            }
+            Rows second;
+            std::exception_ptr secondFailure;
+            std::thread worker([&] {
+                try {
+                    second = rows(parts->second);
+                } catch (...) {
+                    secondFailure = std::current_exception();
+                }
+            });
+            Rows first;
+            try {
+                first = rows(parts->first);
+            } catch (...) {
+                worker.join();
+                throw;
+            }
+            worker.join();
+            if (secondFailure)
+                std::rethrow_exception(secondFailure);
+            if (!second.numbered) {
+                QList<QStringList> all = rows(bytes).rows;
+                CellText::trimRows(all);
+                return all;
+            }
+            // The second half's rows stand at their numbers; the first half's
+            // come before them.
+            QList<QStringList> all = std::move(second.rows);
+            if (all.size() < first.rows.size())
+                all.resize(first.rows.size());
+            for (qsizetype i = 0; i < first.rows.size(); ++i) {
+                if (first.rows[i].isEmpty())
+                    continue;
+                if (!all[i].isEmpty())
+                    throw ImportError::damaged(); // a row number twice
+                all[i] = std::move(first.rows[i]);
+            }
+            CellText::trimRows(all);
+            return all;
+        }
+
+        static constexpr qsizetype splitBytes = 8 << 20;
+
+        // The sheet as two documents, split between two rows near the middle;
+        // nothing when its rows cannot be found.
+        static std::optional<std::pair<QByteArray, QByteArray>> halves(const QByteArray &bytes)
+        {
+            const qsizetype open = bytes.indexOf("sheetData");
+            const qsizetype contentStart = open < 0 ? -1 : bytes.indexOf('>', open) + 1;
+            const qsizetype closing = bytes.lastIndexOf("sheetData>");
+            const qsizetype contentEnd = closing < 0 ? -1 : bytes.lastIndexOf('<', closing);
+            if (contentStart <= 0 || bytes[contentStart - 2] == '/' || contentEnd <= contentStart)
+                return std::nullopt;
+            // The rows' tag as the sheet writes it: "row", or with a prefix.
+            const qsizetype firstRow = bytes.indexOf('<', contentStart);
+            qsizetype nameEnd = firstRow + 1;
+            while (nameEnd < contentEnd && bytes[nameEnd] != ' ' && bytes[nameEnd] != '>' && bytes[nameEnd] != '/')
+                ++nameEnd;
+            const QByteArray rowTag = bytes.sliced(firstRow, nameEnd - firstRow);
+            if (!rowTag.endsWith("row") || (rowTag.size() > 4 && rowTag[rowTag.size() - 4] != ':'))
+                return std::nullopt;
+            qsizetype split = contentStart + (contentEnd - contentStart) / 2;
+            for (;;) {
+                split = bytes.indexOf(rowTag, split);
+                if (split < 0 || split >= contentEnd)
+                    return std::nullopt;
+                const char after = bytes[split + rowTag.size()];
+                if (after == ' ' || after == '>')
+                    break;
+                ++split;
+            }
+            // Only rows that say their number can be read apart.
+            const qsizetype tagEnd = bytes.indexOf('>', split);
+            if (tagEnd < 0 || !QByteArrayView(bytes).sliced(split, tagEnd - split).contains(" r=\""))
+                return std::nullopt;
+            const QByteArray head = bytes.first(contentStart);
+            const QByteArray tail = bytes.sliced(contentEnd);
+            return std::pair { head + bytes.sliced(contentStart, split - contentStart) + tail,
+                head + bytes.sliced(split, contentEnd - split) + tail };
+        }
+    };
+
+} // namespace
+
+bool isWorkbook(const ZipPackage &package)
+{
+    return package.contains(workbookPart);
+}
+
+bool isNeededPart(const QString &name)
+{
+    return name.startsWith("xl/"_L1) && (name.endsWith(".xml"_L1) || name.endsWith(".rels"_L1));
+}
+
+SpreadsheetContent read(const ZipPackage &package, int sheet)
+{
+    const Workbook workbook = readWorkbook(package);
+    SpreadsheetContent content;
+    for (const Sheet &each : workbook.sheets)
+        content.sheetNames.append(each.name);
+    const QString part = workbook.sheets.value(sheet).part;
+    const QByteArray sheetBytes = package.part(part);
+    XmlParts::require(sheetBytes);
+    const QStringList sharedStrings = readSharedStrings(package.part(u"xl/sharedStrings.xml"_s));
+    const QList<bool> dateStyles = readDateStyles(package.part(u"xl/styles.xml"_s));
+    content.rows = SheetReader { sharedStrings, dateStyles, workbook.epoch1904 }.sheetRows(sheetBytes);
+    return content;
+}
+
+} // namespace XlsxReader
