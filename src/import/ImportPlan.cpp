@@ -250,7 +250,7 @@ void ImportPlan::check(int card)
     };
     bool named = false;
     for (const int field : std::as_const(m_mappedFields)) {
-        const ImportField &spec = m_archive.fields[field];
+        const ImportField &target = m_archive.fields[field];
         // Each text is made once, here, and kept for the duplicates and the records.
         m_values.append(cardText(card, field));
         const QString &text = m_values.constLast();
@@ -259,12 +259,12 @@ void ImportPlan::check(int card)
         if (text.isEmpty())
             continue;
         // The field's name is quoted only for a message: most rows have none.
-        const QStringView label = spec.label;
+        const QStringView label = target.label;
         QStringList messages;
-        if (spec.rule == FieldRule::Date && !DateText::parse(text).isValid()) {
+        if (target.rule == FieldRule::Date && !DateText::parse(text).isValid()) {
             messages.append(u"%1: \"%2\" non \u00E8 una data nel formato gg/mm/aaaa."_s.arg(quoted(label), text));
-        } else if (spec.rule == FieldRule::TaxCode || spec.rule == FieldRule::VatNumber) {
-            const bool vat = spec.rule == FieldRule::VatNumber || isVatNumberTaxCode(text);
+        } else if (target.rule == FieldRule::TaxCode || target.rule == FieldRule::VatNumber) {
+            const bool vat = target.rule == FieldRule::VatNumber || isVatNumberTaxCode(text);
             const CheckVerdict verdict = vat ? checkVatNumber(text) : checkTaxCode(text);
             if (verdict == CheckVerdict::WrongLength)
                 messages.append(vat ? u"%1: \"%2\" non ha le 11 cifre di una partita IVA."_s.arg(quoted(label), text)
@@ -273,11 +273,11 @@ void ImportPlan::check(int card)
                 messages.append(vat ? u"%1: \"%2\" non \u00E8 una partita IVA valida."_s.arg(quoted(label), text)
                                     : u"%1: \"%2\" non \u00E8 un codice fiscale valido."_s.arg(quoted(label), text));
         }
-        const int capacity = m_archive.layout.field(spec.field).capacity;
-        if (spec.provinceField >= 0) {
+        const int capacity = m_archive.layout.field(target.field).capacity;
+        if (target.provinceField >= 0) {
             const auto [town, province] = townAndProvince(text);
             checkStorable(town, label, capacity, messages);
-            checkStorable(province, label, m_archive.layout.field(spec.provinceField).capacity, messages);
+            checkStorable(province, label, m_archive.layout.field(target.provinceField).capacity, messages);
         } else {
             checkStorable(text, label, capacity, messages);
         }
@@ -294,22 +294,22 @@ void ImportPlan::fill(int card, Record &record) const
 {
     std::memset(record.data(), 0, size_t(record.size()));
     const auto store = [&](int field, QStringView text) {
-        const FieldSpec &spec = m_archive.layout.field(field);
-        toShortText(text, spec.capacity, record.data() + spec.offset);
+        const FieldSpec &slot = m_archive.layout.field(field);
+        toShortText(text, slot.capacity, record.data() + slot.offset);
     };
     for (const int field : m_mappedFields) {
-        const ImportField &spec = m_archive.fields[field];
+        const ImportField &target = m_archive.fields[field];
         const QString &text = value(card, field);
         if (text.isEmpty())
             continue;
-        if (spec.provinceField >= 0) {
+        if (target.provinceField >= 0) {
             // A province column of its own comes later and wins over the
             // province after the town.
             const auto [town, province] = townAndProvince(text);
-            store(spec.field, town);
-            store(spec.provinceField, province);
+            store(target.field, town);
+            store(target.provinceField, province);
         } else {
-            store(spec.field, text);
+            store(target.field, text);
         }
     }
 }
