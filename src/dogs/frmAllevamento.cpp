@@ -1,6 +1,5 @@
 #include "dogs/frmAllevamento.h"
 
-#include "core/DateText.h"
 #include "dogs/frmCaloriCane.h"
 #include "export/ExportGrid.h"
 #include "export/SpreadsheetExports.h"
@@ -88,10 +87,8 @@ ExportRows frmAllevamento::readRows() const
     ExportRows rows(int(SpreadsheetExports::kennel().columns.size()));
     if (!read([this] { m_females = KennelOverview::females(m_context.folder); }))
         m_females.clear();
-    for (const KennelOverview::Female &female : std::as_const(m_females)) {
-        const QStringList cells = KennelOverview::cells(female);
-        rows.append(cells);
-    }
+    for (const KennelOverview::Female &female : std::as_const(m_females))
+        rows.append(KennelOverview::cells(female));
     return rows;
 }
 
