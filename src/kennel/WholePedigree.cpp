@@ -1,0 +1,168 @@
+#include "kennel/WholePedigree.h"
+
+#include "kennel/PedigreeTree.h"
+#include "storage/DogRecord.h"
+#include "storage/Record.h"
+#include "storage/RecordFile.h"
+#include "storage/Windows1252.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <array>
+
+namespace Pedigree {
+
+namespace {
+
+    using CardNumber = WholePedigree::CardNumber;
+    constexpr CardNumber ambiguous = -2;
+
+} // namespace
+
+// The names met while the archive is read, each once: a card keeps the
+// numbers of its names, not their text, and the text goes when the links are made.
+struct WholePedigree::Builder::Names
+{
+    static constexpr CardNumber none = -1;
+
+    QHash<QString, CardNumber> numbers; // by the name as pedigrees compare it
+    std::vector<CardNumber> cardOfName; // the only card bearing it, unknown or ambiguous
+    std::vector<CardNumber> name;
+    std::vector<CardNumber> sire;
+    std::vector<CardNumber> dam;
+    QString folded; // kept from name to name
+
+    CardNumber numberOf(QStringView typed)
+    {
+        folded.resize(0);
+        folded.append(typed);
+        folded = comparable(folded);
+        if (folded.isEmpty())
+            return none;
+        if (const auto found = numbers.constFind(folded); found != numbers.constEnd())
+            return *found;
+        const auto number = CardNumber(cardOfName.size());
+        numbers.insert(folded, number);
+        cardOfName.push_back(unknown);
+        return number;
+    }
+
+    CardNumber cardNamed(CardNumber number) const
+    {
+        const CardNumber card = number == none ? unknown : cardOfName[size_t(number)];
+        return card == ambiguous ? unknown : card;
+    }
+};
+
+WholePedigree::Builder::Builder()
+    : m_names(std::make_unique<Names>())
+{
+}
+
+WholePedigree::Builder::~Builder() = default;
+WholePedigree::Builder::Builder(Builder &&) noexcept = default;
+WholePedigree::Builder &WholePedigree::Builder::operator=(Builder &&) noexcept = default;
+
+void WholePedigree::Builder::add(QStringView name, QStringView sire, QStringView dam)
+{
+    Names &names = *m_names;
+    const auto card = CardNumber(names.name.size());
+    const CardNumber own = names.numberOf(name);
+    if (own != Names::none) {
+        CardNumber &bearer = names.cardOfName[size_t(own)];
+        bearer = bearer == unknown ? card : ambiguous;
+    }
+    names.name.push_back(own);
+    names.sire.push_back(names.numberOf(sire));
+    names.dam.push_back(names.numberOf(dam));
+}
+
+WholePedigree WholePedigree::Builder::link() &&
+{
+    const Names &names = *m_names;
+    WholePedigree pedigree;
+    pedigree.m_sire.reserve(names.sire.size());
+    pedigree.m_dam.reserve(names.dam.size());
+    for (size_t card = 0; card < names.sire.size(); ++card) {
+        pedigree.m_sire.push_back(names.cardNamed(names.sire[card]));
+        pedigree.m_dam.push_back(names.cardNamed(names.dam[card]));
+    }
+    m_names = std::make_unique<Names>();
+    pedigree.cutLoopsAndOrder();
+    return pedigree;
+}
+
+// A depth-first walk from each card up through its parents: a parent still
+// on the walk's path is the card's own descendant, so that link closes a
+// loop and is cut; a card is placed once both its parents are, which puts
+// every card after its ancestors.
+void WholePedigree::cutLoopsAndOrder()
+{
+    enum class State : std::uint8_t { NotMet, OnPath, Placed };
+    std::vector<State> state(m_sire.size(), State::NotMet);
+    struct Step
+    {
+        CardNumber card;
+        int parent; // the next parent to visit: 0 the sire, 1 the dam, 2 none left
+    };
+    std::vector<Step> path;
+    m_parentsFirst.reserve(m_sire.size());
+    for (CardNumber start = 0; start < cardCount(); ++start) {
+        if (state[size_t(start)] != State::NotMet)
+            continue;
+        state[size_t(start)] = State::OnPath;
+        path.push_back({ start, 0 });
+        while (!path.empty()) {
+            Step &step = path.back();
+            if (step.parent == 2) {
+                state[size_t(step.card)] = State::Placed;
+                m_parentsFirst.push_back(step.card);
+                path.pop_back();
+                continue;
+            }
+            const bool dam = step.parent == 1;
+            ++step.parent;
+            CardNumber &link = dam ? m_dam[size_t(step.card)] : m_sire[size_t(step.card)];
+            if (link == unknown)
+                continue;
+            if (state[size_t(link)] == State::OnPath) {
+                Loop loop;
+                loop.damCut = dam;
+                auto first = path.end();
+                while ((first - 1)->card != link)
+                    --first;
+                for (auto on = first - 1; on != path.end(); ++on)
+                    loop.cards.append(on->card);
+                m_loops.append(std::move(loop));
+                link = unknown;
+            } else if (state[size_t(link)] == State::NotMet) {
+                state[size_t(link)] = State::OnPath;
+                path.push_back({ link, 0 }); // step is not used past here: the push may move it
+            }
+        }
+    }
+}
+
+WholePedigree WholePedigree::fromArchive(const QString &path)
+{
+    Builder builder;
+    if (!QFileInfo::exists(path))
+        return std::move(builder).link();
+    RecordFile file;
+    file.openOrCreate(path, DogRecord::recordSize);
+    std::array<QString, 3> names; // decoded into, card after card
+    constexpr std::array<int, 3> fields { DogRecord::Nome, DogRecord::Padre, DogRecord::Madre };
+    while (!file.atEnd()) {
+        const RecordView dog(DogRecord::layout(), file.readNextInPlace());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            names[i].resize(0);
+            Windows1252::appendDecoded(names[i], dog.storedBytes(fields[i]));
+        }
+        builder.add(names[0], names[1], names[2]);
+    }
+    file.closeFile();
+    return std::move(builder).link();
+}
+
+} // namespace Pedigree
