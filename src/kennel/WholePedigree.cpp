@@ -1,9 +1,9 @@
 #include "kennel/WholePedigree.h"
 
-#include "kennel/PedigreeTree.h"
 #include "storage/DogRecord.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
+#include "storage/ShortText.h"
 #include "storage/Windows1252.h"
 
 #include <QFileInfo>
@@ -33,11 +33,20 @@ struct WholePedigree::Builder::Names
     std::vector<CardNumber> dam;
     QString folded; // kept from name to name
 
+    void reserve(qsizetype cards)
+    {
+        numbers.reserve(cards);
+        cardOfName.reserve(size_t(cards));
+        for (std::vector<CardNumber> *numbersOf : { &name, &sire, &dam })
+            numbersOf->reserve(size_t(cards));
+    }
+
     CardNumber numberOf(QStringView typed)
     {
+        // Folded in place, as the chart's index folds names, with no text made per name.
         folded.resize(0);
-        folded.append(typed);
-        folded = comparable(folded);
+        folded.append(trimmedView(typed));
+        folded = std::move(folded).toCaseFolded();
         if (folded.isEmpty())
             return none;
         if (const auto found = numbers.constFind(folded); found != numbers.constEnd())
@@ -63,6 +72,11 @@ WholePedigree::Builder::Builder()
 WholePedigree::Builder::~Builder() = default;
 WholePedigree::Builder::Builder(Builder &&) noexcept = default;
 WholePedigree::Builder &WholePedigree::Builder::operator=(Builder &&) noexcept = default;
+
+void WholePedigree::Builder::reserve(qsizetype cards)
+{
+    m_names->reserve(cards);
+}
 
 void WholePedigree::Builder::add(QStringView name, QStringView sire, QStringView dam)
 {
@@ -151,6 +165,7 @@ WholePedigree WholePedigree::fromArchive(const QString &path)
         return std::move(builder).link();
     RecordFile file;
     file.openOrCreate(path, DogRecord::recordSize);
+    builder.reserve(qsizetype(file.recordCount()));
     std::array<QString, 3> names; // decoded into, card after card
     constexpr std::array<int, 3> fields { DogRecord::Nome, DogRecord::Padre, DogRecord::Madre };
     while (!file.atEnd()) {

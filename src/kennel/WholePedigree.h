@@ -42,6 +42,8 @@ public:
         Builder(Builder &&) noexcept;
         Builder &operator=(Builder &&) noexcept;
 
+        /// Makes room for this many cards.
+        void reserve(qsizetype cards);
         /// The next card: its own name and the names typed as its parents.
         void add(QStringView name, QStringView sire, QStringView dam);
         WholePedigree link() &&;
