@@ -32,6 +32,10 @@ struct WholePedigree::Builder::Names
     std::vector<CardNumber> sire;
     std::vector<CardNumber> dam;
     QString folded; // kept from name to name
+    // The sire and dam typed on the card before: a litter's puppies, mostly
+    // stored one after another, name the same parents, found again at once.
+    std::array<QString, 2> lastParent;
+    std::array<CardNumber, 2> lastParentNumber { none, none };
 
     void reserve(qsizetype cards)
     {
@@ -55,6 +59,15 @@ struct WholePedigree::Builder::Names
         numbers.insert(folded, number);
         cardOfName.push_back(unknown);
         return number;
+    }
+
+    CardNumber parentNumberOf(QStringView typed, size_t parent)
+    {
+        if (typed != lastParent[parent]) {
+            lastParent[parent] = typed.toString();
+            lastParentNumber[parent] = numberOf(typed);
+        }
+        return lastParentNumber[parent];
     }
 
     CardNumber cardNamed(CardNumber number) const
@@ -88,8 +101,8 @@ void WholePedigree::Builder::add(QStringView name, QStringView sire, QStringView
         bearer = bearer == unknown ? card : ambiguous;
     }
     names.name.push_back(own);
-    names.sire.push_back(names.numberOf(sire));
-    names.dam.push_back(names.numberOf(dam));
+    names.sire.push_back(names.parentNumberOf(sire, 0));
+    names.dam.push_back(names.parentNumberOf(dam, 1));
 }
 
 WholePedigree WholePedigree::Builder::link() &&
