@@ -15,8 +15,8 @@ namespace Pedigree {
 
 namespace {
 
-    using CardNumber = WholePedigree::CardNumber;
-    constexpr CardNumber ambiguous = -2;
+using CardNumber = WholePedigree::CardNumber;
+constexpr CardNumber ambiguous = -2;
 
 } // namespace
 
@@ -28,8 +28,7 @@ struct WholePedigree::Builder::Names
 
     QHash<QString, CardNumber> numbers; // by the name as pedigrees compare it
     std::vector<CardNumber> cardOfName; // the only card bearing it, unknown or ambiguous
-    std::vector<CardNumber> name;
-    std::vector<CardNumber> sire;
+    std::vector<CardNumber> sire; // by card
     std::vector<CardNumber> dam;
     QString folded; // kept from name to name
     // The sire and dam typed on the card before: a litter's puppies, mostly
@@ -41,7 +40,7 @@ struct WholePedigree::Builder::Names
     {
         numbers.reserve(cards);
         cardOfName.reserve(size_t(cards));
-        for (std::vector<CardNumber> *numbersOf : { &name, &sire, &dam })
+        for (std::vector<CardNumber> *numbersOf : { &sire, &dam })
             numbersOf->reserve(size_t(cards));
     }
 
@@ -94,13 +93,12 @@ void WholePedigree::Builder::reserve(qsizetype cards)
 void WholePedigree::Builder::add(QStringView name, QStringView sire, QStringView dam)
 {
     Names &names = *m_names;
-    const auto card = CardNumber(names.name.size());
+    const auto card = CardNumber(names.sire.size());
     const CardNumber own = names.numberOf(name);
     if (own != Names::none) {
         CardNumber &bearer = names.cardOfName[size_t(own)];
         bearer = bearer == unknown ? card : ambiguous;
     }
-    names.name.push_back(own);
     names.sire.push_back(names.parentNumberOf(sire, 0));
     names.dam.push_back(names.parentNumberOf(dam, 1));
 }
