@@ -26,7 +26,13 @@ struct WholePedigree::Builder::Names
 {
     static constexpr CardNumber none = -1;
 
-    QHash<QString, CardNumber> numbers; // by the name as pedigrees compare it
+    // Every name as pedigrees compare it, laid end to end in one text, and
+    // found again by an open-addressing table of their numbers: a large
+    // archive costs no text and no allocation per name.
+    QString texts;
+    std::vector<qsizetype> textStart { 0 }; // by number, and one past the last
+    std::vector<size_t> digests; // by number
+    std::vector<CardNumber> table { std::vector<CardNumber>(64, none) };
     std::vector<CardNumber> cardOfName; // the only card bearing it, unknown or ambiguous
     std::vector<CardNumber> sire; // by card
     std::vector<CardNumber> dam;
@@ -38,8 +44,9 @@ struct WholePedigree::Builder::Names
 
     void reserve(qsizetype cards)
     {
-        numbers.reserve(cards);
         cardOfName.reserve(size_t(cards));
+        digests.reserve(size_t(cards));
+        textStart.reserve(size_t(cards) + 1);
         for (std::vector<CardNumber> *numbersOf : { &sire, &dam })
             numbersOf->reserve(size_t(cards));
     }
@@ -52,12 +59,37 @@ struct WholePedigree::Builder::Names
         folded = std::move(folded).toCaseFolded();
         if (folded.isEmpty())
             return none;
-        if (const auto found = numbers.constFind(folded); found != numbers.constEnd())
-            return *found;
+        const size_t digest = qHash(folded);
+        size_t slot = digest & (table.size() - 1);
+        for (; table[slot] != none; slot = (slot + 1) & (table.size() - 1))
+            if (digests[size_t(table[slot])] == digest && textOf(table[slot]) == folded)
+                return table[slot];
         const auto number = CardNumber(cardOfName.size());
-        numbers.insert(folded, number);
+        table[slot] = number;
         cardOfName.push_back(unknown);
+        digests.push_back(digest);
+        texts.append(folded);
+        textStart.push_back(texts.size());
+        if (2 * digests.size() > table.size())
+            growTable();
         return number;
+    }
+
+    QStringView textOf(CardNumber number) const
+    {
+        const qsizetype start = textStart[size_t(number)];
+        return QStringView(texts).sliced(start, textStart[size_t(number) + 1] - start);
+    }
+
+    void growTable()
+    {
+        table.assign(table.size() * 2, none);
+        for (size_t number = 0; number < digests.size(); ++number) {
+            size_t slot = digests[number] & (table.size() - 1);
+            while (table[slot] != none)
+                slot = (slot + 1) & (table.size() - 1);
+            table[slot] = CardNumber(number);
+        }
     }
 
     CardNumber parentNumberOf(QStringView typed, size_t parent)
