@@ -7,6 +7,7 @@
 #include "RecordBytes.h"
 
 #include "dogs/litters/frmCucciolata.h"
+#include "ui/UnsavedChanges.h"
 #include "storage/DogRecord.h"
 #include "storage/LitterRecord.h"
 #include "storage/OwnerRecord.h"
@@ -177,6 +178,37 @@ private Q_SLOTS:
         });
         frmCucciolata::open(f.context(), nullptr, { 2, 1, u"Rex"_s, 4 });
         QVERIFY(shown);
+    }
+
+    // Closing with a puppy typed and not added, or with the date of birth
+    // changed, asks whether to save: Annulla stays, Sì stores what was typed.
+    void closingWithSomethingTyped_asksWhetherToSave()
+    {
+        LitterFixture &f = *m_fixture;
+        const Shown asked { Kind::CancellableQuestion, UnsavedChanges::question() };
+        f.open();
+        f.typePuppy(six[0]);
+        f.doubles.messages.answerNextQuestions({ Answer::Cancel });
+        f.window->close();
+        QCOMPARE(f.doubles.messages.takeOnly(), asked);
+        QVERIFY(f.window->isVisible());
+        f.doubles.messages.answerNextQuestions({ Answer::Yes });
+        f.window->close();
+        QCOMPARE(f.doubles.messages.takeOnly(), asked);
+        QVERIFY(!f.window->isVisible());
+        QCOMPARE(f.puppyField(1, PuppyRecord::Nome), six[0].name);
+
+        f.window.reset();
+        whenModalShown([&f, &asked](QWidget *window) {
+            child<QLineEdit>(window, "txtDataNascita")->setText(u"09/03/2025"_s);
+            f.doubles.messages.answerNextQuestions({ Answer::Yes });
+            window->close();
+            QCOMPARE(f.doubles.messages.takeOnly(), asked);
+        });
+        frmCucciolata::openLitter(f.context(), nullptr, 1);
+        QCOMPARE(fieldAt(f.readFile(LitterRecord::fileName()), LitterRecord::layout(), 1, LitterRecord::DataNascita),
+                 u"09/03/2025"_s);
+        QVERIFY(f.doubles.messages.shown.isEmpty());
     }
 
     void typedBoxes_areChecked_data()

@@ -28,6 +28,8 @@
 #include <QShowEvent>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
 
 // Nome, Sesso, Colore, Segni, Peso alla nascita, Note, Proprietario, Peso attuale.
@@ -67,6 +69,13 @@ frmCucciolata::frmCucciolata(AppContext &context, QWidget *parent, const Litters
     connect(m_form.cmdEsporta, &QPushButton::clicked, this, &frmCucciolata::cmdEsportaClick);
     connect(m_form.cmdGuida, &QPushButton::clicked, this, [this] { openHelp(m_context, this, HelpPage::Litter); });
     connect(m_form.btnChiudi, &QPushButton::clicked, this, &QDialog::close);
+    m_unsaved.emplace(context.platform.messages, this, [this] { return typedValues(); }, [this] { return saveTyped(); });
+}
+
+void frmCucciolata::done(int result)
+{
+    if (m_unsaved->allowsLeaving())
+        QDialog::done(result);
 }
 
 void frmCucciolata::open(AppContext &context, QWidget *parent, const LitterParents &parents)
@@ -141,17 +150,15 @@ void frmCucciolata::showParents()
 
 void frmCucciolata::reload(qint64 position)
 {
-    if (m_litter.position == 0) {
-        m_table->setRows({});
-        return;
-    }
     QList<LitterTable::Row> rows;
-    if (!fileAction([&] { rows = LitterTable::read(m_context.folder, m_litter.position); }))
+    if (m_litter.position != 0
+        && !fileAction([&] { rows = LitterTable::read(m_context.folder, m_litter.position); }))
         return;
     m_table->setRows(rows);
     const int row = m_table->rowOf(position);
     if (row >= 0)
         m_form.tblCuccioli->selectRow(row);
+    m_unsaved->remember();
 }
 
 std::optional<int> frmCucciolata::selectedRow() const
@@ -186,6 +193,7 @@ void frmCucciolata::tblCuccioliSelected()
     m_form.txtSegni->setText(puppy.markings);
     m_form.txtPeso->setText(m_table->text(*row, LitterTable::PesoNascita));
     m_form.txtNote->setText(puppy.note);
+    m_unsaved->remember();
 }
 
 void frmCucciolata::clearBoxes()
@@ -195,6 +203,24 @@ void frmCucciolata::clearBoxes()
         box->clear();
     m_form.tblCuccioli->clearSelection();
     m_form.txtNome->setFocus();
+    m_unsaved->remember();
+}
+
+QStringList frmCucciolata::typedValues() const
+{
+    QStringList values;
+    for (const QLineEdit *box : { m_form.txtDataNascita, m_form.txtNome, m_form.txtSesso, m_form.txtColore,
+                                  m_form.txtSegni, m_form.txtPeso, m_form.txtNote })
+        values.append(box->text());
+    return values;
+}
+
+bool frmCucciolata::saveTyped()
+{
+    const QStringList values = typedValues();
+    if (std::all_of(values.cbegin() + 1, values.cend(), [](const QString &text) { return trimmedText(text).isEmpty(); }))
+        return storeLitter();
+    return selectedRow() ? btnModificaClick() : btnAggiungiClick();
 }
 
 std::optional<Litters::Puppy> frmCucciolata::typedPuppy()
@@ -253,35 +279,37 @@ bool frmCucciolata::storeLitter()
     return true;
 }
 
-void frmCucciolata::btnAggiungiClick()
+bool frmCucciolata::btnAggiungiClick()
 {
     std::optional<Litters::Puppy> puppy = typedPuppy();
     if (!puppy || !storeLitter())
-        return;
+        return false;
     puppy->litter = m_litter.position;
     if (!fileAction([&] { Litters::add(m_context.folder.filePath(PuppyRecord::fileName()), *puppy); }))
-        return;
+        return false;
     reload();
     clearBoxes();
+    return true;
 }
 
-void frmCucciolata::btnModificaClick()
+bool frmCucciolata::btnModificaClick()
 {
     const std::optional<int> row = pickedRow("modificare");
     if (!row)
-        return;
+        return false;
     std::optional<Litters::Puppy> puppy = typedPuppy();
     if (!puppy || !storeLitter())
-        return;
+        return false;
     const Litters::Puppy shown = m_table->rows().at(*row).puppy;
     puppy->card = shown.card;
     puppy->owner = shown.owner;
     bool replaced = false;
     if (!fileAction([&] { replaced = Litters::replace(m_context.folder.filePath(PuppyRecord::fileName()), shown, *puppy); }))
-        return;
+        return false;
     if (!replaced)
         warning(changedElsewhere());
     reload(shown.position);
+    return replaced;
 }
 
 void frmCucciolata::btnEliminaClick()

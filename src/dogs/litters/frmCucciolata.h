@@ -4,6 +4,7 @@
 #include "kennel/Litters.h"
 #include "platform/AppContext.h"
 #include "ui/FileActionGuard.h"
+#include "ui/UnsavedChanges.h"
 
 #include <QDialog>
 
@@ -44,6 +45,10 @@ public:
     /// The litter stored at litterPosition; a warning when there is none.
     static void openLitter(AppContext &context, QWidget *parent, qint64 litterPosition);
 
+    /// Every way of closing (the buttons, the title bar, Escape) ends here:
+    /// a date or a puppy typed and not stored makes it ask whether to save.
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -67,9 +72,15 @@ private:
     /// once the user is told why not.
     bool storeLitter();
     void clearBoxes();
+    /// The date and the puppy's boxes, as the question on closing compares them.
+    QStringList typedValues() const;
+    /// Save, for that question: the puppy typed goes in as Modifica stores
+    /// it when a row is selected, as Aggiungi otherwise; with no puppy typed,
+    /// the date of birth alone.
+    bool saveTyped();
 
-    void btnAggiungiClick();
-    void btnModificaClick();
+    bool btnAggiungiClick();
+    bool btnModificaClick();
     void btnEliminaClick();
     void btnRegistraClick();
     void btnVendutoClick();
@@ -81,4 +92,6 @@ private:
     LitterForm m_form;
     LitterTable *m_table;
     QString m_damName;
+    // What the boxes showed when the litter was last read or a puppy shown.
+    std::optional<UnsavedChanges> m_unsaved;
 };
