@@ -129,19 +129,8 @@ private Q_SLOTS:
                 QVERIFY(QDir().mkdir(f.path(HealthRecord::fileName())));
             }
         });
-        const bool due = scheduleDue || !lines.isEmpty();
-        QCOMPARE(child(f.window(), "imgPresenti")->isVisible(), due);
-        QCOMPARE(child(f.window(), "imgAssenti")->isVisible(), !due);
-        QCOMPARE(child(f.window(), "btnOK")->isEnabled(), due);
-        QCOMPARE(f.doubles.sound.plays, due ? 1 : 0);
-        QCOMPARE(child(f.window(), "panSanitarie")->isVisible(), !lines.isEmpty());
-        const QAbstractItemModel *list = child<QListView>(f.window(), "lstSanitarie")->model();
-        QStringList shown;
-        for (int row = 0; row < list->rowCount(); ++row)
-            shown.append(list->index(row, 0).data().toString());
-        QCOMPARE(shown, lines);
+        checkNotice(f, scheduleDue || !lines.isEmpty(), lines);
         QCOMPARE(QFileInfo::exists(f.path(HealthRecord::fileName())), booklets != u"none");
-        QVERIFY(f.doubles.messages.shown.isEmpty());
     }
 
     void breedingEntries_data()
@@ -193,17 +182,7 @@ private Q_SLOTS:
             }
             HeatLog::add(f.path(MatingRecord::fileName()), mating);
         });
-        const bool due = scheduleDue || !lines.isEmpty();
-        QCOMPARE(child(f.window(), "imgPresenti")->isVisible(), due);
-        QCOMPARE(child(f.window(), "btnOK")->isEnabled(), due);
-        QCOMPARE(f.doubles.sound.plays, due ? 1 : 0);
-        QCOMPARE(child(f.window(), "panSanitarie")->isVisible(), !lines.isEmpty());
-        const QAbstractItemModel *list = child<QListView>(f.window(), "lstSanitarie")->model();
-        QStringList shown;
-        for (int row = 0; row < list->rowCount(); ++row)
-            shown.append(list->index(row, 0).data().toString());
-        QCOMPARE(shown, lines);
-        QVERIFY(f.doubles.messages.shown.isEmpty());
+        checkNotice(f, scheduleDue || !lines.isEmpty(), lines);
     }
 
     // Closing stops the alarm, returns to the start view and shows the main
@@ -337,6 +316,23 @@ private Q_SLOTS:
     }
 
 private:
+    // The start view's notice: the pictures, "OK" and the alarm when due,
+    // and the lines under it, with no box shown.
+    static void checkNotice(ScheduleFixture &f, bool due, const QStringList &lines)
+    {
+        QCOMPARE(child(f.window(), "imgPresenti")->isVisible(), due);
+        QCOMPARE(child(f.window(), "imgAssenti")->isVisible(), !due);
+        QCOMPARE(child(f.window(), "btnOK")->isEnabled(), due);
+        QCOMPARE(f.doubles.sound.plays, due ? 1 : 0);
+        QCOMPARE(child(f.window(), "panSanitarie")->isVisible(), !lines.isEmpty());
+        const QAbstractItemModel *list = child<QListView>(f.window(), "lstSanitarie")->model();
+        QStringList shown;
+        for (int row = 0; row < list->rowCount(); ++row)
+            shown.append(list->index(row, 0).data().toString());
+        QCOMPARE(shown, lines);
+        QVERIFY(f.doubles.messages.shown.isEmpty());
+    }
+
     ScheduleFixture &start(std::function<void(ScheduleFixture &)> before = {})
     {
         m_fixture = std::make_unique<ScheduleFixture>(std::move(before));
