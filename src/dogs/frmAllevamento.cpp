@@ -1,10 +1,10 @@
 #include "dogs/frmAllevamento.h"
 
+#include "dogs/GridPrinting.h"
 #include "dogs/frmCaloriCane.h"
 #include "export/ExportGrid.h"
 #include "export/SpreadsheetExports.h"
 #include "platform/AppContext.h"
-#include "report/printing/ListReport.h"
 #include "ui/CardParts.h"
 #include "ui/FileActionGuard.h"
 #include "ui/PictureButton.h"
@@ -49,9 +49,7 @@ QWidget *frmAllevamento::buildYearBox()
 {
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("panAnno"));
-    auto *caption = new QLabel(QStringLiteral("Cucciolate dell'anno"), box);
-    caption->setFont(Theme::font(Theme::Font::Label));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Colour::CaptionText)));
+    QLabel *caption = bandCaption(QStringLiteral("Cucciolate dell'anno"), box);
     txtAnno = new QLineEdit(QString::number(m_context.platform.clock.today().year()), box);
     txtAnno->setObjectName(QStringLiteral("txtAnno"));
     txtAnno->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), txtAnno));
@@ -128,17 +126,6 @@ void frmAllevamento::btnMostraClick()
 
 void frmAllevamento::cmdStampaClick()
 {
-    QList<QStringList> cells;
-    for (const KennelOverview::Female &female : std::as_const(m_females))
-        cells.append(KennelOverview::cells(female));
-    const SpreadsheetFormat &format = SpreadsheetExports::kennel();
-    QStringList captions;
-    for (const SpreadsheetColumn &column : format.columns)
-        captions.append(column.label.toString());
-    QStringList lines = columnLines(captions, printedWidths, cells);
-    if (m_females.isEmpty())
-        lines.append(QStringLiteral("Nessuna femmina in archivio."));
-    lines.append(QString());
-    lines.append(m_summary);
-    printList(m_context, this, QStringLiteral("Allevamento: fattrici, calori e accoppiamenti"), lines);
+    printGrid(m_context, this, QStringLiteral("Allevamento: fattrici, calori e accoppiamenti"), grid(),
+        SpreadsheetExports::kennel(), printedWidths, QStringLiteral("Nessuna femmina in archivio."), { m_summary });
 }

@@ -90,6 +90,14 @@ void GridWindow::addToBand(QWidget *controls)
     m_bandRow->insertWidget(1, controls, 0, Qt::AlignVCenter);
 }
 
+QLabel *GridWindow::bandCaption(const QString &text, QWidget *parent)
+{
+    auto *caption = new QLabel(text, parent);
+    caption->setFont(Theme::font(Theme::Font::Label));
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Colour::CaptionText)));
+    return caption;
+}
+
 PictureButton *GridWindow::addBandButton(
     const char *objectName, const QString &artwork, const char *words, const char *statusText)
 {

@@ -12,6 +12,7 @@ class ExportGrid;
 class ExportRows;
 class PictureButton;
 class QHBoxLayout;
+class QLabel;
 class QTableView;
 class StatusHints;
 
@@ -58,6 +59,8 @@ protected:
     void showRows(ExportRows rows);
     /// Puts a window's own controls in the band, after the title picture.
     void addToBand(QWidget *controls);
+    /// A caption for a control of the band's own, in the captions' colour.
+    static QLabel *bandCaption(const QString &text, QWidget *parent);
     /// A picture button of the band's kind (artwork a resource path), placed
     /// before the export with its status text.
     PictureButton *addBandButton(const char *objectName, const QString &artwork, const char *words,

@@ -36,7 +36,7 @@ QList<Female> females(const ProgramFolder &folder)
     QList<Female> females;
     females.reserve(cards.size());
     for (const Pedigree::Breeder &card : cards) {
-        Female female { card.position + 1, card.name, card.breed };
+        Female female { .dog = card.position + 1, .name = card.name, .breed = card.breed };
         const HeatLog::Female log = logs.value(female.dog);
         if (!log.heats.isEmpty())
             female.lastHeat = log.heats.last().start;

@@ -10,8 +10,8 @@
 #include "ui/PictureButton.h"
 #include "ui/Theme.h"
 
-#include <QGridLayout>
 #include <QLabel>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,14 +19,6 @@ namespace {
 
 // "N.", Scadenza, Cane, Tipo, Cosa, Stato, Veterinario.
 constexpr int columnWidths[] = { 40, 85, 150, 120, 170, 90, 145 };
-
-QLabel *boxCaption(const char *text, QWidget *parent)
-{
-    auto *caption = new QLabel(QString::fromUtf8(text), parent);
-    caption->setFont(Theme::font(Theme::Font::Label));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::Colour::CaptionText)));
-    return caption;
-}
 
 QLineEdit *dateBox(const char *objectName, QDate day, QWidget *parent)
 {
@@ -72,9 +64,9 @@ QWidget *frmScadenzeSanitarie::buildPeriodBoxes()
     grid->setContentsMargins(16, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    grid->addWidget(boxCaption("Dal", boxes), 0, 0);
+    grid->addWidget(bandCaption(QStringLiteral("Dal"), boxes), 0, 0);
     grid->addWidget(txtDal, 0, 1);
-    grid->addWidget(boxCaption("Al", boxes), 1, 0);
+    grid->addWidget(bandCaption(QStringLiteral("Al"), boxes), 1, 0);
     grid->addWidget(txtAl, 1, 1);
     grid->addWidget(btnMostra, 0, 2, 2, 1);
     return boxes;
