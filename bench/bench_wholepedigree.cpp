@@ -1,10 +1,13 @@
 // Every card's coefficient of inbreeding over all the generations the
 // archive knows, over archives of 1,000 to 100,000 dog cards, set against a
 // plain sequential read of the same archive in the same iteration: one scan
-// links the names, then one pass computes every coefficient.
+// links the names, then one pass computes every coefficient. And the mating
+// plan: every male of the archive ranked for one female, once the archive
+// has been read.
 
 #include "RawReadYardstick.h"
 #include "SampleArchives.h"
+#include "kennel/KennelGenetics.h"
 #include "kennel/WholeInbreeding.h"
 #include "kennel/WholePedigree.h"
 #include "storage/DogRecord.h"
@@ -50,6 +53,8 @@ QString archivePath(qint64 records)
         const qint64 place = n % perGeneration;
         const quint64 dice = mixed(quint64(generation * perGeneration + place / litterSize));
         dog.setValue(DogRecord::Nome, nameOf(n));
+        // Sires stand at even places of their line, dams at odd ones.
+        dog.setValue(DogRecord::Sesso, place % 2 == 0 ? QStringLiteral("M") : QStringLiteral("F"));
         QString sire;
         QString dam;
         if (generation > 0) {
@@ -102,8 +107,34 @@ void wholeInbreedingComputed(benchmark::State &state)
         [&] { benchmark::DoNotOptimize(Pedigree::wholeInbreedingOf(pedigree).coefficients.data()); });
 }
 
+// Every male ranked for a female of the last generation: her column of
+// kinships, then each male's litter over every generation and over five.
+void matingPlanRanking(benchmark::State &state)
+{
+    const QString path = archivePath(state.range(0));
+    const Pedigree::KennelGenetics genetics = Pedigree::KennelGenetics::fromArchive(path);
+    const Pedigree::Breeder female = *std::max_element(genetics.breeders().females.begin(),
+        genetics.breeders().females.end(),
+        [](const Pedigree::Breeder &a, const Pedigree::Breeder &b) { return a.position < b.position; });
+    qsizetype males = 0;
+    double lowest = 0;
+    RawReadYardstick::measure(state, path, [&] {
+        const QList<Pedigree::RankedSire> ranked = genetics.rankSires(female, { false, 0, QDate(2026, 12, 13) });
+        males = ranked.size();
+        lowest = ranked.first().litter.coefficient;
+    });
+    state.counters["males"] = double(males);
+    state.counters["lowest_F_pct"] = 100 * lowest;
+}
+
 } // namespace
 
+BENCHMARK(matingPlanRanking)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(wholeInbreeding)
     ->Arg(1000)
     ->Arg(10000)

@@ -153,6 +153,30 @@ QString generationsText(const QList<int> &generations)
     return numbers.join(QStringLiteral(", "));
 }
 
+QString generationsLine(double fiveGenerations, const std::optional<Pedigree::LitterFigures> &whole)
+{
+    const QString five = QStringLiteral("5 generazioni: ") + percent(fiveGenerations);
+    if (!whole)
+        return five
+            + QStringLiteral(" \u2014 tutte le generazioni note: non calcolabile, padre e madre non sono "
+                             "entrambi schede dell'archivio");
+    return five
+        + QStringLiteral(" \u2014 tutte le generazioni note (%1): %2").arg(whole->generations).arg(percent(whole->coefficient));
+}
+
+QStringList rankedSireCells(const Pedigree::RankedSire &sire)
+{
+    const Pedigree::LitterFigures &litter = sire.litter;
+    return { sire.male.name, sire.male.breed, sire.male.born, percent(litter.coefficient),
+        QString::number(litter.generations), percent(litter.fiveGenerations), percent(litter.relationship) };
+}
+
+QStringList dogFigureCells(const Pedigree::DogFigures &dog)
+{
+    return { dog.name, dog.sex, dog.breed, percent(dog.coefficient), QString::number(dog.generations),
+        percent(double(dog.knownAncestors) / Pedigree::ancestorPlaces) };
+}
+
 QString breederLabel(const Pedigree::Breeder &breeder)
 {
     QStringList details;

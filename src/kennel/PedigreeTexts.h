@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kennel/Inbreeding.h"
+#include "kennel/KennelGenetics.h"
 #include "kennel/PedigreeTree.h"
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // What the pedigree window and its printed page say, the same on both.
 namespace PedigreeTexts {
@@ -18,6 +20,11 @@ QString percent(double fraction);
 
 /// "Coefficiente di consanguineità (Wright, 5 generazioni): 12,50 %".
 QString inbreedingLine(double coefficient);
+/// Both coefficients of a dog or a litter: "5 generazioni: 12,50 % — tutte
+/// le generazioni note (9): 14,06 %", the deepest generation known in
+/// brackets; whole is nothing when its parents are not both cards of the
+/// archive, and the line then says so.
+QString generationsLine(double fiveGenerations, const std::optional<Pedigree::LitterFigures> &whole);
 /// "Antenati diversi (AVK): 93,33 %": 100 % when no ancestor is met twice.
 QString distinctAncestorsLine(double distinct);
 /// "Completezza del pedigree: 4 antenati noti su 30 (13,33 %)".
@@ -53,6 +60,16 @@ QString disagreementHint(const Pedigree::Box &box);
 
 /// "2, 3, 3": the generations of a repeated ancestor.
 QString generationsText(const QList<int> &generations);
+
+/// A male's row of the mating plan: Maschio, Razza, Nato il, the
+/// coefficient of the litter over every generation known, the deepest
+/// generation, the coefficient over five, and the coefficient of
+/// relationship of the pair.
+QStringList rankedSireCells(const Pedigree::RankedSire &sire);
+/// A dog's row of the kennel's figures: Cane, Sesso, Razza, its coefficient
+/// over every generation known, the deepest generation and how complete its
+/// five generations are.
+QStringList dogFigureCells(const Pedigree::DogFigures &dog);
 
 /// A card of the test mating's lists, with what tells namesakes apart:
 /// "Fido (Bracco italiano, 2019)".

@@ -346,33 +346,41 @@ Tree buildFromArchive(const QString &path, const Root &root)
     return tree;
 }
 
+void BreedersCollector::add(RecordView dog, qint64 position)
+{
+    const QString sex = dog.value(DogRecord::Sesso).trimmed().toUpper();
+    if (sex != u"M" && sex != u"F")
+        return;
+    QString name = dog.value(DogRecord::Nome).trimmed();
+    if (name.isEmpty())
+        return;
+    Breeder breeder { position, std::move(name), dog.value(DogRecord::Razza).trimmed(),
+        dog.value(DogRecord::DataNasc).trimmed() };
+    (sex == u"M" ? m_breeders.males : m_breeders.females).append(std::move(breeder));
+}
+
+Breeders BreedersCollector::sorted() &&
+{
+    for (QList<Breeder> *list : { &m_breeders.males, &m_breeders.females })
+        std::stable_sort(list->begin(), list->end(), [](const Breeder &a, const Breeder &b) {
+            return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
+        });
+    return std::move(m_breeders);
+}
+
 Breeders breedersOf(const QString &path)
 {
-    Breeders breeders;
     if (!QFileInfo::exists(path))
-        return breeders;
+        return {};
+    BreedersCollector breeders;
     RecordFile file;
     file.openOrCreate(path, DogRecord::recordSize);
     while (!file.atEnd()) {
         const qint64 position = file.currentIndex();
-        const RecordView dog(DogRecord::layout(), file.readNextInPlace());
-        const QString sex = dog.value(DogRecord::Sesso).trimmed().toUpper();
-        const QString name = dog.value(DogRecord::Nome).trimmed();
-        if (name.isEmpty())
-            continue;
-        Breeder breeder { position, name, dog.value(DogRecord::Razza).trimmed(),
-            dog.value(DogRecord::DataNasc).trimmed() };
-        if (sex == u"M")
-            breeders.males.append(std::move(breeder));
-        else if (sex == u"F")
-            breeders.females.append(std::move(breeder));
+        breeders.add(RecordView(DogRecord::layout(), file.readNextInPlace()), position);
     }
     file.closeFile();
-    for (QList<Breeder> *list : { &breeders.males, &breeders.females })
-        std::stable_sort(list->begin(), list->end(), [](const Breeder &a, const Breeder &b) {
-            return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
-        });
-    return breeders;
+    return std::move(breeders).sorted();
 }
 
 } // namespace Pedigree

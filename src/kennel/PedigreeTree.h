@@ -176,6 +176,18 @@ struct Breeders
     QList<Breeder> females;
 };
 
+// Sorts the cards of an archive read in order into the lists of Breeders.
+class BreedersCollector
+{
+public:
+    /// Takes the card at position when its sex is "M" or "F" and it has a name.
+    void add(RecordView dog, qint64 position);
+    Breeders sorted() &&;
+
+private:
+    Breeders m_breeders;
+};
+
 /// Reads them from the dog archive at path; a missing archive has none.
 /// Throws RecordFileError.
 Breeders breedersOf(const QString &path);

@@ -141,9 +141,12 @@ WholePedigree WholePedigree::Builder::link() &&
     WholePedigree pedigree;
     pedigree.m_sire.reserve(names.sire.size());
     pedigree.m_dam.reserve(names.dam.size());
+    pedigree.m_named.reserve(names.sire.size());
     for (size_t card = 0; card < names.sire.size(); ++card) {
         pedigree.m_sire.push_back(names.cardNamed(names.sire[card]));
         pedigree.m_dam.push_back(names.cardNamed(names.dam[card]));
+        pedigree.m_named.push_back(std::uint8_t((names.sire[card] != Names::none ? sireNamed : 0)
+            | (names.dam[card] != Names::none ? damNamed : 0)));
     }
     m_names = std::make_unique<Names>();
     pedigree.cutLoopsAndOrder();
@@ -201,7 +204,7 @@ void WholePedigree::cutLoopsAndOrder()
     }
 }
 
-WholePedigree WholePedigree::fromArchive(const QString &path)
+WholePedigree WholePedigree::fromArchive(const QString &path, const AlsoRead &alsoRead)
 {
     Builder builder;
     if (!QFileInfo::exists(path))
@@ -212,11 +215,14 @@ WholePedigree WholePedigree::fromArchive(const QString &path)
     std::array<QString, 3> names; // decoded into, card after card
     constexpr std::array<int, 3> fields { DogRecord::Nome, DogRecord::Padre, DogRecord::Madre };
     while (!file.atEnd()) {
+        const auto card = CardNumber(file.currentIndex());
         const RecordView dog(DogRecord::layout(), file.readNextInPlace());
         for (size_t i = 0; i < fields.size(); ++i) {
             names[i].resize(0);
             Windows1252::appendDecoded(names[i], dog.storedBytes(fields[i]));
         }
+        if (alsoRead)
+            alsoRead(dog, card);
         builder.add(names[0], names[1], names[2]);
     }
     file.closeFile();

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@
 // names. A parent is linked exactly as the pedigree chart links it: by its
 // name compared as pedigrees compare names, and only when exactly one card
 // bears it. A name several cards bear, or none, is a parent not known.
+class RecordView;
+
 namespace Pedigree {
 
 class WholePedigree
@@ -53,22 +56,34 @@ public:
         std::unique_ptr<Names> m_names;
     };
 
+    /// What else a reader of the archive takes from each card as it goes by,
+    /// so that one scan serves both.
+    using AlsoRead = std::function<void(const RecordView &dog, CardNumber card)>;
+
     /// The pedigree of the dog archive at path; a missing archive is an
     /// empty one. Throws RecordFileError.
-    static WholePedigree fromArchive(const QString &path);
+    static WholePedigree fromArchive(const QString &path, const AlsoRead &alsoRead = {});
 
     CardNumber cardCount() const { return CardNumber(m_sire.size()); }
     /// The card's sire and dam, unknown when not linked or cut by a loop.
     CardNumber sireOf(CardNumber card) const { return m_sire[size_t(card)]; }
     CardNumber damOf(CardNumber card) const { return m_dam[size_t(card)]; }
+    /// Whether the card names a sire, or a dam, linked or not: an ancestor
+    /// known by name even where no single card bears it.
+    bool namesSire(CardNumber card) const { return m_named[size_t(card)] & sireNamed; }
+    bool namesDam(CardNumber card) const { return m_named[size_t(card)] & damNamed; }
     /// Every card once, each after its known parents.
     const std::vector<CardNumber> &parentsFirst() const { return m_parentsFirst; }
     /// The loops cut, in the order the cards were met.
     const QList<Loop> &loops() const { return m_loops; }
 
 private:
+    static constexpr std::uint8_t sireNamed = 1;
+    static constexpr std::uint8_t damNamed = 2;
+
     std::vector<CardNumber> m_sire;
     std::vector<CardNumber> m_dam;
+    std::vector<std::uint8_t> m_named;
     std::vector<CardNumber> m_parentsFirst;
     QList<Loop> m_loops;
 

@@ -1,7 +1,12 @@
-// The whole archive's pedigree, linked as the chart links names, and every
-// card's coefficient over all the generations it knows, against a plain
-// kinship matrix computed here and the values genetics textbooks give.
+// The whole archive's pedigree, linked as the chart links names, every
+// card's coefficient over all the generations it knows and every column of
+// kinships the mating plan ranks males by, against a plain kinship matrix
+// computed here, the chart's own coefficient and the values genetics
+// textbooks give.
 
+#include "kennel/Inbreeding.h"
+#include "kennel/KennelGenetics.h"
+#include "kennel/PedigreeTree.h"
 #include "kennel/WholeInbreeding.h"
 #include "kennel/WholePedigree.h"
 #include "storage/DogRecord.h"
@@ -52,35 +57,45 @@ Links linksOf(const WholePedigree &pedigree)
     return links;
 }
 
-// The tabular method: the numerator relationship matrix filled row by row in
-// an order where parents come first, each card's coefficient its diagonal less one.
-std::vector<double> tabularInbreeding(const Links &links, const std::vector<CardNumber> &order)
+// The tabular method: the numerator relationship matrix (twice the kinship,
+// 1 + F on the diagonal) filled row by row in an order where parents come
+// first, then read by card number.
+struct KinshipMatrix
 {
-    const size_t n = order.size();
-    std::vector<size_t> rowOf(n);
-    for (size_t row = 0; row < n; ++row)
-        rowOf[size_t(order[row])] = row;
-    std::vector<double> a(n * n, 0.0);
-    const auto at = [&](size_t i, size_t j) -> double & { return a[i * n + j]; };
-    for (size_t i = 0; i < n; ++i) {
-        const CardNumber sire = links.sire[size_t(order[i])];
-        const CardNumber dam = links.dam[size_t(order[i])];
-        for (size_t j = 0; j < i; ++j) {
-            double sum = 0;
-            if (sire != unknown)
-                sum += at(j, rowOf[size_t(sire)]);
-            if (dam != unknown)
-                sum += at(j, rowOf[size_t(dam)]);
-            at(i, j) = at(j, i) = sum / 2;
+    size_t n;
+    std::vector<double> byCard; // n × n
+
+    KinshipMatrix(const Links &links, const std::vector<CardNumber> &order)
+        : n(order.size())
+        , byCard(n * n, 0.0)
+    {
+        std::vector<size_t> rowOf(n);
+        for (size_t row = 0; row < n; ++row)
+            rowOf[size_t(order[row])] = row;
+        std::vector<double> a(n * n, 0.0);
+        const auto at = [&](size_t i, size_t j) -> double & { return a[i * n + j]; };
+        for (size_t i = 0; i < n; ++i) {
+            const CardNumber sire = links.sire[size_t(order[i])];
+            const CardNumber dam = links.dam[size_t(order[i])];
+            for (size_t j = 0; j < i; ++j) {
+                double sum = 0;
+                if (sire != unknown)
+                    sum += at(j, rowOf[size_t(sire)]);
+                if (dam != unknown)
+                    sum += at(j, rowOf[size_t(dam)]);
+                at(i, j) = at(j, i) = sum / 2;
+            }
+            at(i, i) = 1
+                + (sire != unknown && dam != unknown ? at(rowOf[size_t(sire)], rowOf[size_t(dam)]) / 2 : 0);
         }
-        at(i, i)
-            = 1 + (sire != unknown && dam != unknown ? at(rowOf[size_t(sire)], rowOf[size_t(dam)]) / 2 : 0);
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = 0; j < n; ++j)
+                byCard[i * n + j] = at(rowOf[i], rowOf[j]);
     }
-    std::vector<double> inbreeding(n);
-    for (size_t card = 0; card < n; ++card)
-        inbreeding[card] = at(rowOf[card], rowOf[card]) - 1;
-    return inbreeding;
-}
+
+    double relationship(CardNumber a, CardNumber b) const { return byCard[size_t(a) * n + size_t(b)]; }
+    double inbreeding(CardNumber card) const { return relationship(card, card) - 1; }
+};
 
 int deepestGeneration(const Links &links, CardNumber card)
 {
@@ -191,6 +206,46 @@ bool isParentsFirst(const WholePedigree &pedigree)
     return std::all_of(placed.begin(), placed.end(), [](bool b) { return b; });
 }
 
+// A dog card of the archive files written here.
+struct StoredCard
+{
+    QString name;
+    QString sex = {};
+    QString breed = {};
+    QString born = {};
+    QString sire = {};
+    QString dam = {};
+};
+
+void writeArchive(const QString &path, const QList<StoredCard> &cards)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const StoredCard &card : cards) {
+        Record dog(DogRecord::layout());
+        dog.setValue(DogRecord::Nome, card.name);
+        dog.setValue(DogRecord::Sesso, card.sex);
+        dog.setValue(DogRecord::Razza, card.breed);
+        dog.setValue(DogRecord::DataNasc, card.born);
+        dog.setValue(DogRecord::Padre, card.sire);
+        dog.setValue(DogRecord::Madre, card.dam);
+        QCOMPARE(file.write(dog.bytes()), qint64(dog.bytes().size()));
+    }
+}
+
+// A female, her father, her full and half brothers and two males unrelated
+// to her, one of another breed and one whose birth is not told.
+QList<StoredCard> breedingKennel()
+{
+    return { { u"Argo"_s, u"M"_s, u"Bracco italiano"_s, u"01/01/2015"_s },
+        { u"Bea"_s, u"F"_s, u"Bracco italiano"_s }, { u"Zeta"_s, u"F"_s, u"Bracco italiano"_s },
+        { u"Dora"_s, u"F"_s, u"Bracco italiano"_s, u"01/03/2020"_s, u"Argo"_s, u"Bea"_s },
+        { u"Ettore"_s, u"M"_s, u"Bracco italiano"_s, u"01/03/2020"_s, u"Argo"_s, u"Bea"_s },
+        { u"Fulmine"_s, u"M"_s, u" BRACCO ITALIANO"_s, u"12/06/2021"_s, u"argo"_s, u"Zeta"_s },
+        { u"Gino"_s, u"M"_s, u"Setter inglese"_s, u"05/05/2022"_s }, { u"Ugo"_s, u"M"_s, u"Bracco italiano"_s },
+        { u"Cucciolo"_s, {}, {}, {}, u"Ettore"_s, u"Dora"_s }, { {}, u"M"_s } };
+}
+
 } // namespace
 
 class TestWholePedigree : public QObject
@@ -212,15 +267,22 @@ private Q_SLOTS:
             QVERIFY(isParentsFirst(pedigree));
 
             const WholeInbreeding result = wholeInbreedingOf(pedigree);
-            const std::vector<double> tabular = tabularInbreeding(links, pedigree.parentsFirst());
+            const KinshipMatrix tabular(links, pedigree.parentsFirst());
             for (CardNumber card = 0; card < pedigree.cardCount(); ++card) {
                 const double fast = result.coefficients[size_t(card)];
-                if (std::abs(fast - tabular[size_t(card)]) > 1e-12)
+                if (std::abs(fast - tabular.inbreeding(card)) > 1e-12)
                     QFAIL(qPrintable(u"seed %1, card %2: %3 against %4"_s.arg(seed)
                                          .arg(card)
                                          .arg(fast, 0, 'g', 17)
-                                         .arg(tabular[size_t(card)], 0, 'g', 17)));
+                                         .arg(tabular.inbreeding(card), 0, 'g', 17)));
                 QCOMPARE(result.generations[size_t(card)], deepestGeneration(links, card));
+            }
+            // Every column of the matrix at once, as the mating plan computes it.
+            for (CardNumber card = 0; card < pedigree.cardCount(); ++card) {
+                const std::vector<double> column = relationshipsWith(pedigree, result.coefficients, card);
+                for (CardNumber other = 0; other < pedigree.cardCount(); ++other)
+                    if (std::abs(column[size_t(other)] - tabular.relationship(other, card)) > 1e-12)
+                        QFAIL(qPrintable(u"seed %1, cards %2 and %3"_s.arg(seed).arg(card).arg(other)));
             }
         }
     }
@@ -264,6 +326,53 @@ private Q_SLOTS:
         const WholeInbreeding result = wholeInbreedingOf(pedigree);
         QCOMPARE(result.coefficients[0], inbreeding);
         QCOMPARE(result.generations[0], generations);
+        // A chart's five generations (the litter and four of ancestors) count
+        // all of it until the pedigree is deeper.
+        const double five = fiveGenerationCoefficient(pedigree, pedigree.sireOf(0), pedigree.damOf(0));
+        if (generations <= Pedigree::generations)
+            QCOMPARE(five, inbreeding);
+        else
+            QVERIFY(five < inbreeding);
+    }
+
+    // The coefficient over five generations is the chart's own for any two
+    // cards, once the chart's names that link no single card are left out,
+    // as the whole pedigree leaves them out.
+    void fiveGenerations_matchTheChart()
+    {
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            const Kennel kennel(seed);
+            const WholePedigree pedigree = pedigreeOf(kennel.lines);
+            std::vector<Card> cards;
+            CardIndex index;
+            for (const QString &line : kennel.lines) {
+                const QStringList nameAndParents = line.split(u':');
+                const QStringList parents = nameAndParents.value(1).split(u',');
+                Card &card = cards.emplace_back();
+                card.position = qint64(cards.size() - 1);
+                card.name = nameAndParents.first();
+                card.sire = parents.value(0);
+                card.dam = parents.value(1);
+                index.add(cards.back().name, cards.back().position);
+            }
+            const CardReader read = [&cards](qint64 position) { return std::optional(cards[size_t(position)]); };
+            std::mt19937 random(seed);
+            for (int pair = 0; pair < 30; ++pair) {
+                const auto sire = CardNumber(random() % cards.size());
+                const auto dam = CardNumber(random() % cards.size());
+                if (sire == dam)
+                    continue;
+                Tree tree = build(Root::testMating({ sire, cards[size_t(sire)].name, {}, {} },
+                                      { dam, cards[size_t(dam)].name, {}, {} }),
+                    index, read);
+                for (Box &box : tree.boxes)
+                    if (box.link == Box::Link::Named || box.link == Box::Link::Ambiguous)
+                        box.link = Box::Link::Unknown;
+                const double chart = coefficientsOf(tree).inbreeding;
+                if (std::abs(fiveGenerationCoefficient(pedigree, sire, dam) - chart) > 1e-12)
+                    QFAIL(qPrintable(u"seed %1, %2 × %3"_s.arg(seed).arg(sire).arg(dam)));
+            }
+        }
     }
 
     void linkingByName_data()
@@ -319,9 +428,86 @@ private Q_SLOTS:
         QVERIFY(isParentsFirst(pedigree));
 
         const WholeInbreeding result = wholeInbreedingOf(pedigree);
-        const std::vector<double> tabular = tabularInbreeding(linksOf(pedigree), pedigree.parentsFirst());
+        const KinshipMatrix tabular(linksOf(pedigree), pedigree.parentsFirst());
         for (CardNumber card = 0; card < pedigree.cardCount(); ++card)
-            QVERIFY(std::abs(result.coefficients[size_t(card)] - tabular[size_t(card)]) <= 1e-12);
+            QVERIFY(std::abs(result.coefficients[size_t(card)] - tabular.inbreeding(card)) <= 1e-12);
+    }
+
+    // Every male of the archive ranked for a female, as the choice allows.
+    void matingPlan_ranksTheMales_data()
+    {
+        QTest::addColumn<bool>("sameBreed");
+        QTest::addColumn<int>("youngerThanYears");
+        QTest::addColumn<QStringList>("ranked");
+
+        // Unrelated first, alphabetically; then her half brother; then her
+        // father and her full brother, whose litters are as inbred.
+        QTest::newRow("every male") << false << 0
+                                    << QStringList { u"Gino"_s, u"Ugo"_s, u"Fulmine"_s, u"Argo"_s, u"Ettore"_s };
+        QTest::newRow("her breed, in any case") << true << 0
+                                                << QStringList { u"Ugo"_s, u"Fulmine"_s, u"Argo"_s, u"Ettore"_s };
+        QTest::newRow("younger than five years: a birth not told is not young")
+            << false << 5 << QStringList { u"Gino"_s };
+        QTest::newRow("younger than six years, her breed") << true << 6 << QStringList { u"Fulmine"_s };
+    }
+
+    void matingPlan_ranksTheMales()
+    {
+        QFETCH(bool, sameBreed);
+        QFETCH(int, youngerThanYears);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(DogRecord::fileName);
+        writeArchive(path, breedingKennel());
+
+        const KennelGenetics genetics = KennelGenetics::fromArchive(path);
+        const Breeder dora = genetics.breeders().females.at(1);
+        QCOMPARE(dora.name, u"Dora"_s);
+        const QList<RankedSire> ranked
+            = genetics.rankSires(dora, { sameBreed, youngerThanYears, QDate(2026, 12, 13) });
+        QStringList names;
+        for (const RankedSire &sire : ranked)
+            names.append(sire.male.name);
+        QTEST(names, "ranked");
+
+        const std::optional<LitterFigures> brother = genetics.litterOf(4, 3);
+        QVERIFY(brother);
+        QCOMPARE(brother->coefficient, 0.25);
+        QCOMPARE(brother->fiveGenerations, 0.25);
+        QCOMPARE(brother->relationship, 0.5);
+        QCOMPARE(brother->generations, 2);
+        const std::optional<LitterFigures> halfBrother = genetics.litterOf(5, 3);
+        QCOMPARE(halfBrother->coefficient, 0.125);
+        QCOMPARE(halfBrother->relationship, 0.25);
+        QVERIFY(!genetics.litterOf(4, 10));
+    }
+
+    // The kennel's list: every card with a name, with its figures.
+    void kennelFigures()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(DogRecord::fileName);
+        QVERIFY(figuresOfEveryDog(path).isEmpty());
+        writeArchive(path, breedingKennel());
+        const QList<DogFigures> dogs = figuresOfEveryDog(path);
+        QCOMPARE(dogs.size(), 9);
+        const DogFigures &puppy = dogs.last();
+        QCOMPARE(puppy.position, 8);
+        QCOMPARE(puppy.name, u"Cucciolo"_s);
+        QCOMPARE(puppy.coefficient, 0.25);
+        QCOMPARE(puppy.generations, 2);
+        QCOMPARE(puppy.knownAncestors, 2 + 4);
+        QCOMPARE(dogs.at(5).breed, u"BRACCO ITALIANO"_s);
+    }
+
+    // Over five generations, a parent a card names counts as known even when
+    // no single card bears its name, and nothing is known above it.
+    void knownAncestors()
+    {
+        const WholePedigree pedigree = pedigreeOf({ u"X: Rex, Lola"_s, u"Rex: Argo, Nessuno"_s,
+            u"Lola: , Bea"_s, u"Argo: Mai visto, "_s, u"Bea:"_s });
+        QCOMPARE(knownAncestorsOf(pedigree, 0), 2 + 3 + 1);
+        QCOMPARE(knownAncestorsOf(pedigree, 3), 1);
+        QCOMPARE(knownAncestorsOf(pedigree, 4), 0);
     }
 
     // From a real archive file, one scan; a missing archive is an empty one.
@@ -330,19 +516,9 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(DogRecord::fileName);
         QCOMPARE(WholePedigree::fromArchive(path).cardCount(), 0);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        for (const auto &[name, sire, dam] :
-            { std::array { u"Perla"_s, u"Argo"_s, u"Bea"_s }, std::array { u"Bea"_s, u"Argo"_s, u"Dora"_s },
-                std::array { u"ARGO"_s, QString(), QString() },
-                std::array { u"Dora"_s, QString(), QString() } }) {
-            Record dog(DogRecord::layout());
-            dog.setValue(DogRecord::Nome, name);
-            dog.setValue(DogRecord::Padre, sire);
-            dog.setValue(DogRecord::Madre, dam);
-            file.write(dog.bytes());
-        }
-        file.close();
+        writeArchive(path,
+            { { u"Perla"_s, {}, {}, {}, u"Argo"_s, u"Bea"_s }, { u"Bea"_s, {}, {}, {}, u"Argo"_s, u"Dora"_s },
+                { u"ARGO"_s }, { u"Dora"_s } });
 
         const WholePedigree pedigree = WholePedigree::fromArchive(path);
         QCOMPARE(pedigree.cardCount(), 4);
