@@ -6,6 +6,8 @@
 #include "app/frmPassword.h"
 #include "dogs/frmCani.h"
 #include "dogs/frmSaluteCane.h"
+#include "dogs/pedigree/frmConsanguineita.h"
+#include "dogs/pedigree/frmPianoAccoppiamenti.h"
 #include "help/Help.h"
 #include "help/MakerLinks.h"
 #include "help/frmInfo.h"
@@ -49,6 +51,8 @@ frmAvvio &Application::mainMenu()
     connect(menu, &frmAvvio::backupRequested, this, [this, menu] { BackupActions::backUp(m_context, menu); });
     connect(menu, &frmAvvio::restoreRequested, this, [this, menu] { BackupActions::restore(m_context, menu); });
     connect(menu, &frmAvvio::importRequested, this, [this, menu] { frmImporta::open(m_context, menu); });
+    connect(menu, &frmAvvio::matingPlanRequested, this, [this, menu] { frmPianoAccoppiamenti::open(m_context, menu); });
+    connect(menu, &frmAvvio::kennelFiguresRequested, this, [this, menu] { frmConsanguineita::open(m_context, menu); });
     return *menu;
 }
 

@@ -66,6 +66,11 @@ frmAvvio::frmAvvio(QWidget *parent)
             "Ripristina copia di sicurezza", "Ripristina i dati del programma da una copia di sicurezza." },
         { "btnImporta", "importa", { 866, 660, 23, 22 }, &frmAvvio::importRequested, "Importa",
             "Importa cani o proprietari da un foglio di calcolo." },
+        { "btnPianoAccoppiamenti", "piano", { 836, 660, 23, 22 }, &frmAvvio::matingPlanRequested,
+            "Piano accoppiamenti",
+            "Classifica i maschi dell'archivio per la consanguineit\u00E0 della cucciolata con una femmina." },
+        { "btnConsanguineita", "consanguineita", { 806, 660, 23, 22 }, &frmAvvio::kennelFiguresRequested,
+            "Consanguineit\u00E0", "Mostra la consanguineit\u00E0 e la completezza del pedigree di ogni cane." },
     };
     for (const Picture &picture : pictures)
         addPicture(picture);

@@ -31,6 +31,10 @@ Q_SIGNALS:
     void restoreRequested();
     /// The picture beside them: dogs or owners brought in from a spreadsheet.
     void importRequested();
+    /// And beside it the kennel's genetics: every male ranked for a female,
+    /// and every dog's figures.
+    void matingPlanRequested();
+    void kennelFiguresRequested();
     /// The exit picture or the window's close button: the application ends.
     void exitRequested();
 

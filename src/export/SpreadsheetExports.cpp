@@ -205,6 +205,23 @@ const SpreadsheetFormat &kennel()
     return format;
 }
 
+const SpreadsheetFormat &matingPlan()
+{
+    static constexpr SpreadsheetColumn columns[] = { { u"Maschio", 140 }, { u"Razza", 110 }, { u"Nato il", 80 },
+        { u"Tutte le generazioni", 120 }, { u"Generazioni", 75 }, { u"5 generazioni", 100 },
+        { u"Parentela", 80 } };
+    static const SpreadsheetFormat format { u"Piano_Accoppiamenti.xls", u"Piano accoppiamenti", columns };
+    return format;
+}
+
+const SpreadsheetFormat &kennelFigures()
+{
+    static constexpr SpreadsheetColumn columns[] = { { u"Cane", 160 }, { u"Sesso", 50 }, { u"Razza", 120 },
+        { u"Consanguineit\u00E0", 100 }, { u"Generazioni", 75 }, { u"Completezza pedigree", 120 } };
+    static const SpreadsheetFormat format { u"Consanguineita.xls", u"Consanguineit\u00E0", columns };
+    return format;
+}
+
 ExportRows readArchiveRows(const QString &path, const ArchiveExport &archive)
 {
     ExportRows rows(int(archive.cells.size()));

@@ -57,6 +57,14 @@ const SpreadsheetFormat &litter();
 /// Accoppiamento, Stallone, Parto; "Allevamento.xls".
 const SpreadsheetFormat &kennel();
 
+/// The males ranked for a female: Maschio, Razza, Nato il, the litter's
+/// coefficient over every generation known, the generations, over five
+/// generations, and the pair's relationship; "Piano_Accoppiamenti.xls".
+const SpreadsheetFormat &matingPlan();
+/// Every dog with its coefficient over every generation known, the
+/// generations and the completeness of its five; "Consanguineita.xls".
+const SpreadsheetFormat &kennelFigures();
+
 /// The rows of an archive grid: every record of the file at path from the
 /// first to the last (the file is created empty when missing), each field
 /// trimmed. Reading stops silently at a failure; the rows read so far stay.

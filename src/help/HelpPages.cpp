@@ -299,6 +299,17 @@ HelpText pedigree()
                 "ognuno quante volte compare, in quali generazioni (1 per i genitori) e la sua quota del "
                 "coefficiente di consanguineit\u00E0."),
             QStringLiteral(
+                "Sotto il coefficiente, la riga \u00AB5 generazioni: 12,50\u00A0% \u2014 tutte le generazioni "
+                "note (9): 14,06\u00A0%\u00BB mette accanto allo stesso coefficiente quello calcolato su tutte "
+                "le generazioni che l'archivio conosce: gli antenati delle schede collegate vengono seguiti "
+                "oltre la quinta generazione finch\u00E9 le schede indicano padre e madre, e il numero tra "
+                "parentesi \u00E8 la generazione pi\u00F9 lontana raggiunta. Questo secondo coefficiente "
+                "conta solo gli antenati che sono schede dell'archivio, collegate per nome come nel "
+                "pedigree, e richiede che padre e madre siano entrambi schede; i nomi scritti nei campi "
+                "Nonni, Bisnonni e Trisnonni e i nomi che non corrispondono a una sola scheda non vi "
+                "entrano. Il pulsante Piano accoppiamenti apre il piano degli accoppiamenti, con la "
+                "femmina mostrata gi\u00E0 scelta."),
+            QStringLiteral(
                 "I coefficienti contano solo gli antenati conosciuti: un riquadro vuoto non abbassa gli "
                 "antenati diversi e un antenato comune oltre la quinta generazione non \u00E8 considerato. "
                 "Per questo la completezza del pedigree indica quanti dei trenta posti hanno un nome: un "
@@ -531,6 +542,55 @@ HelpText spreadsheetImport()
         } };
 }
 
+HelpText matingPlan()
+{
+    return { QStringLiteral("Piano accoppiamenti."),
+        {
+            QStringLiteral(
+                "Il piano accoppiamenti risponde alla domanda: tra tutti i maschi dell'archivio, quale "
+                "d\u00E0 alla cucciolata di una femmina la consanguineit\u00E0 pi\u00F9 bassa? Si apre con "
+                "l'icona Piano accoppiamenti del menu principale o con il pulsante omonimo del pedigree. "
+                "Si sceglie la femmina nell'elenco in alto (campo Sesso: F); il piano considera tutti i "
+                "maschi (campo Sesso: M), oppure solo quelli della sua razza, o solo quelli nati da meno "
+                "degli anni indicati (un maschio senza data di nascita resta fuori); lasciando vuoto il "
+                "campo degli anni valgono tutte le et\u00E0. L'archivio non registra la morte di un "
+                "cane: un maschio che non c'\u00E8 pi\u00F9 si esclude con il limite di et\u00E0."),
+            QStringLiteral(
+                "Ogni riga \u00E8 un maschio, in ordine dalla cucciolata meno consanguinea: il coefficiente "
+                "di consanguineit\u00E0 che avrebbero i cuccioli calcolato su tutte le generazioni note, "
+                "la generazione pi\u00F9 lontana raggiunta, lo stesso coefficiente sulle cinque generazioni "
+                "del pedigree e la parentela tra i due (il coefficiente di parentela di Wright: 50\u00A0% "
+                "tra fratelli pieni o tra genitore e figlio, 25\u00A0% tra mezzi fratelli). Il piano "
+                "calcola tutti i maschi in una volta sola, anche in un archivio di molte migliaia di "
+                "schede. Un doppio clic su una riga apre il pedigree di quell'accoppiamento di prova."),
+            QStringLiteral(
+                "I coefficienti contano solo gli antenati che l'archivio conosce come schede, collegate per "
+                "nome come nel pedigree: un antenato senza scheda, o un nome portato da pi\u00F9 schede, "
+                "interrompe la sua linea, e un pedigree incompleto d\u00E0 coefficienti pi\u00F9 bassi di "
+                "quelli reali. Stampa produce l'elenco su carta, Esporta in Excel il file "
+                "Piano_Accoppiamenti.xls nella cartella del programma."),
+        } };
+}
+
+HelpText kennelFigures()
+{
+    return { QStringLiteral("Consanguineit\u00E0 dei cani dell'archivio."),
+        {
+            QStringLiteral(
+                "L'icona Consanguineit\u00E0 del menu principale elenca tutti i cani dell'archivio con il "
+                "loro coefficiente di consanguineit\u00E0 calcolato su tutte le generazioni che l'archivio "
+                "conosce, la generazione pi\u00F9 lontana raggiunta e la completezza del pedigree sulle "
+                "cinque generazioni: quanti dei trenta posti di genitori, nonni, bisnonni e trisnonni sono "
+                "noti, come schede collegate o come nomi di padre e madre scritti nelle schede."),
+            QStringLiteral(
+                "L'elenco Ordine mette i cani in ordine di nome, dal pi\u00F9 consanguineo o dal pedigree "
+                "meno completo. Un coefficiente basso con un pedigree poco completo non dice che il cane "
+                "non \u00E8 consanguineo, ma che i suoi antenati sono poco conosciuti. Un doppio clic su un "
+                "cane apre il suo pedigree. Stampa produce l'elenco su carta nell'ordine scelto, Esporta "
+                "in Excel il file Consanguineita.xls nella cartella del programma."),
+        } };
+}
+
 } // namespace
 
 HelpText helpPage(HelpPage page)
@@ -572,6 +632,10 @@ HelpText helpPage(HelpPage page)
         return kennel();
     case HelpPage::Import:
         return spreadsheetImport();
+    case HelpPage::MatingPlan:
+        return matingPlan();
+    case HelpPage::KennelFigures:
+        return kennelFigures();
     }
     return {};
 }
@@ -585,7 +649,7 @@ QList<HelpPage> manualChapterPages()
 {
     return { HelpPage::MainMenu, HelpPage::Owners, HelpPage::OwnerExport, HelpPage::Dogs, HelpPage::WeightLog,
         HelpPage::HealthBooklet, HelpPage::Heats, HelpPage::Litter, HelpPage::Kennel, HelpPage::Pedigree,
-        HelpPage::DogExport, HelpPage::Schedule, HelpPage::ImminentDeadlines,
+        HelpPage::MatingPlan, HelpPage::KennelFigures, HelpPage::DogExport, HelpPage::Schedule, HelpPage::ImminentDeadlines,
         HelpPage::ScheduleExport, HelpPage::Import };
 }
 

@@ -26,6 +26,8 @@ enum class HelpPage {
     Litter,            // frmCucciolata
     Kennel,            // frmAllevamento
     Import,            // frmImporta
+    MatingPlan,        // frmPianoAccoppiamenti
+    KennelFigures,     // frmConsanguineita
 };
 
 struct HelpText

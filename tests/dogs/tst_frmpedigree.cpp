@@ -1,7 +1,8 @@
 // The pedigree window driven through its controls: the chart and the
 // coefficients of a small archive of linked cards, following a box and going
 // back, the test mating and its namesakes, long names in the boxes, the
-// preview and the one-page PDF file, and the button on the dog card that
+// preview and the one-page PDF file (with the coefficient over every
+// generation known, or why it cannot be told), and the button on the dog card that
 // opens it with the values shown there.
 
 #include "AppFixture.h"
@@ -78,6 +79,8 @@ private Q_SLOTS:
             QCOMPARE(text(window, "lblTitolo"), u"Pedigree di Cucciolo"_s);
             QCOMPARE(text(window, "lblConsanguineita"),
                 u"Coefficiente di consanguineit\u00E0 (Wright, 5 generazioni): 25,00\u00A0%"_s);
+            QCOMPARE(text(window, "lblTutteLeGenerazioni"),
+                u"5 generazioni: 25,00\u00A0% \u2014 tutte le generazioni note (2): 25,00\u00A0%"_s);
             QCOMPARE(text(window, "lblAntenatiDiversi"), u"Antenati diversi (AVK): 90,00\u00A0%"_s);
             QCOMPARE(text(window, "lblCompletezza"),
                 u"Completezza del pedigree: 8 antenati noti su 30 (26,67\u00A0%)"_s);
@@ -97,6 +100,8 @@ private Q_SLOTS:
             QVERIFY(text(window, "box2").contains(u"Argo"_s));
             QCOMPARE(text(window, "lblConsanguineita"),
                 u"Coefficiente di consanguineit\u00E0 (Wright, 5 generazioni): 0,00\u00A0%"_s);
+            QCOMPARE(text(window, "lblTutteLeGenerazioni"),
+                u"5 generazioni: 0,00\u00A0% \u2014 tutte le generazioni note (1): 0,00\u00A0%"_s);
             click(child<QPushButton>(window, "cmdIndietro"));
             QCOMPARE(text(window, "lblTitolo"), u"Pedigree di Cucciolo"_s);
             QVERIFY(!child<QPushButton>(window, "cmdIndietro")->isEnabled());
@@ -227,6 +232,9 @@ private Q_SLOTS:
         const QString printed = reportTexts(m_context->doubles.printing.previewed.front()).join(u' ');
         QVERIFY2(printed.contains(u"\u2640 "_s + stella) && printed.contains(u"\u2640 "_s + aurora),
             qPrintable(printed));
+        // Her dam is no card: the archive cannot tell the coefficient over every generation.
+        QVERIFY(printed.contains(u"5 generazioni: 0,00\u00A0% \u2014 tutte le generazioni note: non calcolabile, "
+                                 u"padre e madre non sono entrambi schede dell'archivio"_s));
     }
 
     // A link left in the PDF file's place never leads the export onto the

@@ -33,7 +33,7 @@ private Q_SLOTS:
                  std::pair { "daily", HelpPage::DailyDeadlines }, std::pair { "monthly", HelpPage::MonthlyDeadlines } })
             QTest::newRow(name) << page << QStringLiteral("Visualizzazione scadenze e appuntamenti.") << 5;
         QTest::newRow("pedigree") << HelpPage::Pedigree
-                                  << QStringLiteral("Pedigree, consanguineit\u00E0 e accoppiamento di prova.") << 8;
+                                  << QStringLiteral("Pedigree, consanguineit\u00E0 e accoppiamento di prova.") << 9;
         QTest::newRow("weight log") << HelpPage::WeightLog
                                     << QStringLiteral("Registro delle pesate e grafico del peso.") << 6;
         QTest::newRow("health booklet") << HelpPage::HealthBooklet
@@ -42,6 +42,9 @@ private Q_SLOTS:
         QTest::newRow("litter") << HelpPage::Litter << QStringLiteral("Cucciolata.") << 4;
         QTest::newRow("kennel") << HelpPage::Kennel << QStringLiteral("Allevamento.") << 3;
         QTest::newRow("import") << HelpPage::Import << QStringLiteral("Importazione da un foglio di calcolo.") << 4;
+        QTest::newRow("mating plan") << HelpPage::MatingPlan << QStringLiteral("Piano accoppiamenti.") << 3;
+        QTest::newRow("kennel figures") << HelpPage::KennelFigures
+                                        << QStringLiteral("Consanguineit\u00E0 dei cani dell'archivio.") << 2;
     }
 
     // Each page has its title and its paragraphs, none empty or repeated, each
@@ -109,19 +112,20 @@ private Q_SLOTS:
         for (HelpPage page : { HelpPage::Owners, HelpPage::Dogs, HelpPage::Schedule, HelpPage::OwnerExport,
                  HelpPage::DogExport, HelpPage::ScheduleExport, HelpPage::MonthlyDeadlines, HelpPage::Pedigree,
                  HelpPage::WeightLog, HelpPage::HealthBooklet, HelpPage::Heats, HelpPage::Litter, HelpPage::Kennel,
-                 HelpPage::Import }) {
+                 HelpPage::Import, HelpPage::MatingPlan, HelpPage::KennelFigures }) {
             const HelpText text = helpPage(page);
             QVERIFY(html.contains(text.title.toHtmlEscaped()));
             for (const QString &paragraph : text.paragraphs)
                 QVERIFY2(html.contains(paragraph.toHtmlEscaped()), qPrintable(paragraph));
         }
-        QCOMPARE(manualChapters().size(), 15);
+        QCOMPARE(manualChapters().size(), 17);
         QCOMPARE(manualChapters()[4].title, helpPage(HelpPage::WeightLog).title); // after the dog card
         QCOMPARE(manualChapters()[5].title, helpPage(HelpPage::HealthBooklet).title);
         QCOMPARE(manualChapters()[6].title, helpPage(HelpPage::Heats).title);
         QCOMPARE(manualChapters()[7].title, helpPage(HelpPage::Litter).title);
         QCOMPARE(manualChapters()[8].title, helpPage(HelpPage::Kennel).title);
-        QCOMPARE(html.count(QLatin1String("<h1")), 15);
+        QCOMPARE(manualChapters()[10].title, helpPage(HelpPage::MatingPlan).title); // after the pedigree
+        QCOMPARE(html.count(QLatin1String("<h1")), 17);
     }
 
     // Each figure handed in stands in its own chapter, numbered by its place

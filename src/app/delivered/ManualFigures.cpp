@@ -38,6 +38,7 @@ QList<ManualFigure> manualFigures()
         { HelpPage::Litter, QStringLiteral("Una cucciolata di sei, aperta dall'accoppiamento nella finestra dei calori della madre."), Dogs, firstDogIn("btnDocumenti"), QStringLiteral("btnCalori"), Manual::FigurePage::InText, { QStringLiteral("btnCucciolata") } },
         { HelpPage::Kennel, QStringLiteral("L'allevamento: le fattrici con i loro calori, accoppiamenti e parti, e le cucciolate dell'anno."), Dogs, firstDogIn("btnPsicosomatica"), QStringLiteral("cmdAllevamento") },
         { HelpPage::Pedigree, QStringLiteral("Il pedigree del cane, con i coefficienti e gli antenati ripetuti."), Dogs, firstDogIn("btnAlbero"), QStringLiteral("btnPedigree"), Manual::FigurePage::Landscape },
+        { HelpPage::MatingPlan, QStringLiteral("Il piano accoppiamenti: i maschi dell'archivio in ordine di consanguineit\u00E0 della cucciolata con la femmina scelta."), MainMenu, {}, QStringLiteral("btnPianoAccoppiamenti") },
         { HelpPage::DogExport, QStringLiteral("L'esportazione dell'archivio dei cani."), Dogs, firstDogIn("btnPsicosomatica"), QStringLiteral("cmdEsporta") },
         { HelpPage::Schedule, QStringLiteral("Lo scadenzario: la vista del calendario."), Schedule, {}, {} },
         { HelpPage::Schedule, QStringLiteral("Lo scadenzario: la vista della scheda."), Schedule, cardView, {} },

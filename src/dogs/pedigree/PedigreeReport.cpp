@@ -55,8 +55,8 @@ QString repeatedText(const QList<Pedigree::RepeatedAncestor> &repeated)
 
 } // namespace
 
-Report::ReportTemplate pedigreeReport(
-    const QString &title, const Pedigree::Tree &tree, const Pedigree::Coefficients &coefficients)
+Report::ReportTemplate pedigreeReport(const QString &title, const Pedigree::Tree &tree,
+    const Pedigree::Coefficients &coefficients, const std::optional<Pedigree::LitterFigures> &whole)
 {
     using namespace Report;
     ReportTemplate report(a4Paper, Orientation::Landscape, QMarginsF(margin, margin, margin, margin));
@@ -101,6 +101,7 @@ Report::ReportTemplate pedigreeReport(
     figureStyle.pointSize = 9;
     figureStyle.wordWrap = true;
     QStringList lines { PedigreeTexts::inbreedingLine(coefficients.inbreeding),
+        PedigreeTexts::generationsLine(coefficients.inbreeding, whole),
         PedigreeTexts::distinctAncestorsLine(coefficients.distinctAncestors),
         PedigreeTexts::completenessLine(coefficients.knownAncestors), repeatedText(coefficients.repeated) };
     lines += tree.warnings;

@@ -3,6 +3,7 @@
 #include "dogs/pedigree/PedigreeChart.h"
 #include "dogs/pedigree/PedigreeReport.h"
 #include "dogs/pedigree/frmAccoppiamento.h"
+#include "dogs/pedigree/frmPianoAccoppiamenti.h"
 #include "help/Help.h"
 #include "kennel/PedigreeTexts.h"
 #include "platform/AppContext.h"
@@ -58,12 +59,21 @@ frmPedigree::Subject frmPedigree::dogShown(const Pedigree::Root &root)
         ReportOutput::pdfFileName({ QStringLiteral("Pedigree"), name }), exported };
 }
 
+frmPedigree::Subject frmPedigree::testMating(const Pedigree::Breeder &male, const Pedigree::Breeder &female)
+{
+    return { Pedigree::Root::testMating(male, female),
+        QStringLiteral("Accoppiamento di prova: %1 \u00D7 %2").arg(male.name, female.name),
+        ReportOutput::pdfFileName({ QStringLiteral("Accoppiamento"), male.name, female.name }),
+        QStringLiteral("dell'accoppiamento di prova") };
+}
+
 frmPedigree::frmPedigree(AppContext &context, QWidget *card)
     : QDialog(card)
     , m_context(context)
     , lblTitolo(label("lblTitolo", this))
     , grafPedigree(new PedigreeChart(this))
     , lblConsanguineita(label("lblConsanguineita", this))
+    , lblTutteLeGenerazioni(label("lblTutteLeGenerazioni", this))
     , lblAntenatiDiversi(label("lblAntenatiDiversi", this))
     , lblCompletezza(label("lblCompletezza", this))
     , tblAntenatiRipetuti(new QTableWidget(0, 4, this))
@@ -72,6 +82,7 @@ frmPedigree::frmPedigree(AppContext &context, QWidget *card)
     , cmdStampa(button("cmdStampa", QStringLiteral("Stampa"), this))
     , cmdPdf(button("cmdPdf", QStringLiteral("Esporta in PDF"), this))
     , cmdAccoppiamento(button("cmdAccoppiamento", QStringLiteral("Accoppiamento di prova"), this))
+    , cmdPiano(button("cmdPiano", QStringLiteral("Piano accoppiamenti"), this))
     , cmdChiudi(button("cmdChiudi", QStringLiteral("Chiudi"), this))
 {
     setObjectName(QStringLiteral("frmPedigree"));
@@ -98,12 +109,13 @@ frmPedigree::frmPedigree(AppContext &context, QWidget *card)
 
     auto *side = new QVBoxLayout;
     side->addWidget(lblConsanguineita);
+    side->addWidget(lblTutteLeGenerazioni);
     side->addWidget(lblAntenatiDiversi);
     side->addWidget(lblCompletezza);
     side->addWidget(new QLabel(QStringLiteral("Antenati ripetuti:"), this));
     side->addWidget(tblAntenatiRipetuti, 1);
     side->addWidget(lblAvvisi);
-    for (QPushButton *sideButton : { cmdIndietro, cmdStampa, cmdPdf, cmdAccoppiamento })
+    for (QPushButton *sideButton : { cmdIndietro, cmdStampa, cmdPdf, cmdAccoppiamento, cmdPiano })
         side->addWidget(sideButton);
     auto *help = button("cmdGuida", QStringLiteral("Guida"), this);
     side->addWidget(help);
@@ -121,6 +133,7 @@ frmPedigree::frmPedigree(AppContext &context, QWidget *card)
     connect(cmdStampa, &QPushButton::clicked, this, &frmPedigree::cmdStampaClick);
     connect(cmdPdf, &QPushButton::clicked, this, &frmPedigree::cmdPdfClick);
     connect(cmdAccoppiamento, &QPushButton::clicked, this, &frmPedigree::cmdAccoppiamentoClick);
+    connect(cmdPiano, &QPushButton::clicked, this, &frmPedigree::cmdPianoClick);
     connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::close);
     connect(help, &QPushButton::clicked, this, [this] { openHelp(m_context, this, HelpPage::Pedigree); });
 
@@ -130,8 +143,25 @@ frmPedigree::frmPedigree(AppContext &context, QWidget *card)
 
 void frmPedigree::open(AppContext &context, QWidget *card, const Pedigree::Root &dog)
 {
-    frmPedigree window(context, card);
-    if (window.showSubject(dogShown(dog), false))
+    openOn(context, card, dogShown(dog));
+}
+
+void frmPedigree::openCard(AppContext &context, QWidget *owner, qint64 position)
+{
+    if (const std::optional<Subject> subject = storedCard(context, owner, position))
+        openOn(context, owner, *subject);
+}
+
+void frmPedigree::openTestMating(
+    AppContext &context, QWidget *owner, const Pedigree::Breeder &male, const Pedigree::Breeder &female)
+{
+    openOn(context, owner, testMating(male, female));
+}
+
+void frmPedigree::openOn(AppContext &context, QWidget *owner, const Subject &subject)
+{
+    frmPedigree window(context, owner);
+    if (window.showSubject(subject, false))
         window.exec();
 }
 
@@ -139,7 +169,10 @@ bool frmPedigree::showSubject(const Subject &subject, bool keepHistory)
 {
     Pedigree::Tree tree;
     if (!runFileAction(m_context.platform.messages, this, { MessageBoxes::Kind::Error, MessageBoxes::Buttons::OkAlone }, [&] {
-            tree = Pedigree::buildFromArchive(m_context.folder.filePath(DogRecord::fileName), subject.root);
+            const QString archive = m_context.folder.filePath(DogRecord::fileName);
+            tree = Pedigree::buildFromArchive(archive, subject.root);
+            if (!m_genetics)
+                m_genetics = Pedigree::KennelGenetics::fromArchive(archive);
         }))
         return false;
     if (keepHistory)
@@ -151,6 +184,7 @@ bool frmPedigree::showSubject(const Subject &subject, bool keepHistory)
     lblTitolo->setText(m_shown.title);
     grafPedigree->showTree(m_tree);
     lblConsanguineita->setText(PedigreeTexts::inbreedingLine(m_coefficients.inbreeding));
+    lblTutteLeGenerazioni->setText(PedigreeTexts::generationsLine(m_coefficients.inbreeding, wholeFigures()));
     lblAntenatiDiversi->setText(PedigreeTexts::distinctAncestorsLine(m_coefficients.distinctAncestors));
     lblCompletezza->setText(PedigreeTexts::completenessLine(m_coefficients.knownAncestors));
     tblAntenatiRipetuti->setRowCount(int(m_coefficients.repeated.size()));
@@ -166,21 +200,24 @@ bool frmPedigree::showSubject(const Subject &subject, bool keepHistory)
     return true;
 }
 
-void frmPedigree::followCard(qint64 position)
+std::optional<frmPedigree::Subject> frmPedigree::storedCard(AppContext &context, QWidget *owner, qint64 position)
 {
     std::optional<Subject> subject;
-    if (!runFileAction(m_context.platform.messages, this, { MessageBoxes::Kind::Error, MessageBoxes::Buttons::OkAlone }, [&] {
-            RecordFile file;
-            file.openOrCreate(m_context.folder.filePath(DogRecord::fileName), DogRecord::recordSize);
-            if (position < file.recordCount()) {
-                file.seekRecord(position);
-                subject = dogShown(
-                    Pedigree::Root::of(RecordView(DogRecord::layout(), file.readNextInPlace()), position));
-            }
-            file.closeFile();
-        }))
-        return;
-    if (subject)
+    runFileAction(context.platform.messages, owner, { MessageBoxes::Kind::Error, MessageBoxes::Buttons::OkAlone }, [&] {
+        RecordFile file;
+        file.openOrCreate(context.folder.filePath(DogRecord::fileName), DogRecord::recordSize);
+        if (position < file.recordCount()) {
+            file.seekRecord(position);
+            subject = dogShown(Pedigree::Root::of(RecordView(DogRecord::layout(), file.readNextInPlace()), position));
+        }
+        file.closeFile();
+    });
+    return subject;
+}
+
+void frmPedigree::followCard(qint64 position)
+{
+    if (const std::optional<Subject> subject = storedCard(m_context, this, position))
         showSubject(*subject);
 }
 
@@ -196,12 +233,13 @@ void frmPedigree::cmdIndietroClick()
 
 void frmPedigree::cmdStampaClick()
 {
-    ReportOutput::preview(m_context, this, pedigreeReport(m_shown.title, m_tree, m_coefficients));
+    ReportOutput::preview(m_context, this, pedigreeReport(m_shown.title, m_tree, m_coefficients, wholeFigures()));
 }
 
 void frmPedigree::cmdPdfClick()
 {
-    ReportOutput::savePdfAndOfferToOpen(m_context, this, pedigreeReport(m_shown.title, m_tree, m_coefficients),
+    ReportOutput::savePdfAndOfferToOpen(m_context, this,
+        pedigreeReport(m_shown.title, m_tree, m_coefficients, wholeFigures()),
         { m_shown.pdfName, m_shown.title, m_shown.exported });
 }
 
@@ -210,8 +248,24 @@ void frmPedigree::cmdAccoppiamentoClick()
     const std::optional<frmAccoppiamento::Pair> pair = frmAccoppiamento::choose(m_context, this);
     if (!pair)
         return;
-    showSubject({ Pedigree::Root::testMating(pair->male, pair->female),
-        QStringLiteral("Accoppiamento di prova: %1 \u00D7 %2").arg(pair->male.name, pair->female.name),
-        ReportOutput::pdfFileName({ QStringLiteral("Accoppiamento"), pair->male.name, pair->female.name }),
-        QStringLiteral("dell'accoppiamento di prova") });
+    showSubject(testMating(pair->male, pair->female));
+}
+
+void frmPedigree::cmdPianoClick()
+{
+    // The dog shown, when it is a female of the archive, is the one planned for.
+    const Pedigree::Box &dog = m_tree.boxes[1];
+    std::optional<qint64> female;
+    if (dog.link == Pedigree::Box::Link::Linked && dog.card->sex.trimmed().toUpper() == u"F")
+        female = dog.card->position;
+    frmPianoAccoppiamenti::open(m_context, this, female);
+}
+
+std::optional<Pedigree::LitterFigures> frmPedigree::wholeFigures() const
+{
+    const Pedigree::Box &sire = m_tree.boxes[2];
+    const Pedigree::Box &dam = m_tree.boxes[3];
+    if (!m_genetics || sire.link != Pedigree::Box::Link::Linked || dam.link != Pedigree::Box::Link::Linked)
+        return std::nullopt;
+    return m_genetics->litterOf(Pedigree::CardNumber(sire.card->position), Pedigree::CardNumber(dam.card->position));
 }
