@@ -30,5 +30,5 @@ QDate DateText::parse(QStringView text)
 
 QDate DateText::parse(QLatin1StringView text)
 {
-    return parseDate(text);
+    return parseDate(QByteArrayView(text.data(), text.size()));
 }
