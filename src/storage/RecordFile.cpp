@@ -155,14 +155,18 @@ void RecordFile::readNext(Record &record)
 
 const char *RecordFile::readNextInPlace()
 {
-    readAhead(recordsReadAtOnce());
-    return readManyInPlace(1).data();
+    if (!currentIsReadAhead())
+        readAhead(recordsReadAtOnce());
+    const qint64 at = (m_index - m_readAheadFirst) * m_recordSize;
+    ++m_index;
+    return m_readAhead.constData() + at;
 }
 
 QByteArrayView RecordFile::readManyInPlace(qint64 count)
 {
     Q_ASSERT(count >= 1);
-    readAhead(count);
+    if (!currentIsReadAhead())
+        readAhead(count);
     const qint64 records = std::min(count, m_readAheadEnd - m_index);
     const qint64 at = (m_index - m_readAheadFirst) * m_recordSize;
     m_index += records;
@@ -174,12 +178,15 @@ qint64 RecordFile::recordsReadAtOnce() const
     return std::max<qint64>(1, readAheadBytes / m_recordSize);
 }
 
+// Records read ahead are whole records of an open file, so only a read
+// outside them needs the file's checks.
+bool RecordFile::currentIsReadAhead() const
+{
+    return m_index >= m_readAheadFirst && m_index < m_readAheadEnd;
+}
+
 void RecordFile::readAhead(qint64 records)
 {
-    // Records read ahead are whole records of an open file, so only a read
-    // outside them needs the file's checks.
-    if (m_index >= m_readAheadFirst && m_index < m_readAheadEnd)
-        return;
     checkOpen();
     if (m_index >= recordCount())
         fail("read");

@@ -141,6 +141,7 @@ private:
     void keepInJournal(qint64 offset, const QByteArray &earlier);
     bool undoWrites();
     void setSize(qint64 size);
+    bool currentIsReadAhead() const;
     void readAhead(qint64 records);
     void dropReadAhead();
     void checkOpen() const;
