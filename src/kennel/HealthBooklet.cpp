@@ -310,7 +310,8 @@ public:
     template<typename Visit> void forEach(Visit visit) const
     {
         for (const Kept &kept : m_kept)
-            visit(kept.key, kept.position, RecordView(HealthRecord::layout(), m_bytes.constData() + kept.offset));
+            visit(kept.key, kept.position,
+                  RecordView(HealthRecord::layout(), m_bytes.constData() + kept.offset));
     }
 
 private:
@@ -405,7 +406,8 @@ private:
                 m_latest.prefetch(m_met[i - fetchedAhead].key);
             const Met &met = m_met[i];
             LatestOfSeries &series = m_latest.of(met.key);
-            const bool latest = series.position == 0 || isLater(met.day, met.position, series.day, series.position);
+            const bool latest
+                = series.position == 0 || isLater(met.day, met.position, series.day, series.position);
             // Without a date a record is no entry and repeats none.
             if (latest && DateText::julianDay(storedAt(met.record, HealthRecord::Data))) {
                 series = { met.day, met.position };
@@ -419,7 +421,8 @@ private:
     {
         const std::optional<qint64> dueDay = DateText::julianDay(storedAt(record, HealthRecord::Scadenza));
         const std::optional<qint64> notice = wholeNumber(storedAt(record, HealthRecord::Preavviso));
-        return dueDay && m_isDue(QDate::fromJulianDay(*dueDay), notice ? int(*notice) : HealthDue::defaultNoticeDays);
+        return dueDay
+            && m_isDue(QDate::fromJulianDay(*dueDay), notice ? int(*notice) : HealthDue::defaultNoticeDays);
     }
 
     IsDue m_isDue;
