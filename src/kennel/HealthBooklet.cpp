@@ -8,8 +8,10 @@
 #include "storage/ShortText.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +25,14 @@ namespace {
 using HealthRecord::Field;
 
 using StoredFields::wholeNumber;
+
+// The field's stored bytes (see RecordView::storedBytes) where the layout
+// puts it, its place known when compiled: the whole-archive scan reads
+// several fields of every record.
+QByteArrayView storedAt(const char *record, Field field)
+{
+    return shortTextBytes(record + HealthRecord::fields[field].offset, HealthRecord::fields[field].capacity);
+}
 
 // The bytes of one field folded into hash, eight at a time, with its length
 // first, so that no field's text runs on into the next one's.
@@ -69,12 +79,66 @@ quint64 lowerCase(quint64 word)
 // The series of a record: its kind and its vaccine or product with the
 // letters of Windows-1252 folded to lower case, hashed, so that a scan of the
 // whole archive compares two numbers, not two texts.
-quint64 seriesOf(const RecordView &record)
+quint64 seriesOf(const char *record)
 {
-    const quint64 kind = hashed(14695981039346656037ULL, record.storedBytes(HealthRecord::Tipo),
+    const quint64 kind = hashed(14695981039346656037ULL, storedAt(record, HealthRecord::Tipo),
                                 [](quint64 word) { return word; });
-    return hashed(kind, record.storedBytes(HealthRecord::Cosa), lowerCase);
+    return hashed(kind, storedAt(record, HealthRecord::Cosa), lowerCase);
 }
+
+// The series of the records met lately, by the bytes of the record that
+// hold their kind and their vaccine or product, as stored: an archive names
+// few of them over and over, so that the scan mostly finds a record's series
+// here, for a comparison of eight words, rather than working it out again.
+// The bytes are compared whole, those beyond either text too: two records
+// whose bytes differ there only are told apart and miss, never mistaken.
+class KnownSeries
+{
+public:
+    quint64 of(const char *record)
+    {
+        const Stored stored = storedOf(record);
+        Known &known = m_known[indexOf(stored)];
+        quint64 differ = 0;
+        for (size_t i = 0; i < stored.size(); ++i)
+            differ |= stored[i] ^ known.stored[i];
+        if (differ != 0 || !known.series) {
+            known.stored = stored;
+            known.series = seriesOf(record);
+        }
+        return *known.series;
+    }
+
+private:
+    static constexpr int first = HealthRecord::fields[HealthRecord::Tipo].offset;
+    static constexpr int end = HealthRecord::fields[HealthRecord::Cosa].offset + 1
+        + HealthRecord::fields[HealthRecord::Cosa].capacity;
+    static constexpr int words = (end - first + 7) / 8;
+    static_assert(first + 8 * words <= HealthRecord::recordSize);
+    using Stored = std::array<quint64, words>;
+
+    static Stored storedOf(const char *record)
+    {
+        Stored stored;
+        for (int i = 0; i < words; ++i)
+            stored[i] = qFromLittleEndian<quint64>(record + first + 8 * i);
+        // The last word's bytes beyond the vaccine's field belong to the next one.
+        stored[words - 1] &= ~quint64(0) >> (8 * (8 * words - (end - first)));
+        return stored;
+    }
+
+    static size_t indexOf(const Stored &stored)
+    {
+        return size_t(((stored[0] ^ stored[2] ^ stored[3]) * 0x9E3779B97F4A7C15ULL) >> 56);
+    }
+
+    struct Known
+    {
+        Stored stored {};
+        std::optional<quint64> series;
+    };
+    std::array<Known, 256> m_known {};
+};
 
 QString text(const RecordView &record, Field field)
 {
@@ -101,7 +165,7 @@ std::optional<Entry> entryOf(const RecordView &record, qint64 dog, qint64 positi
                    notice ? int(*notice) : HealthDue::defaultNoticeDays,
                    position,
                    QByteArray(record.data(), HealthRecord::recordSize),
-                   seriesOf(record) };
+                   seriesOf(record.data()) };
 }
 
 } // namespace
@@ -129,6 +193,17 @@ Record recordOf(const Entry &entry)
 
 namespace {
 
+// A date "dd/mm/yyyy" as a number in the order of the days: its year, month
+// and day from its ten bytes, whether or not they are digits, so that the
+// scan can tell a record is no later than one met before checking its date.
+qint32 dayOrder(QByteArrayView date)
+{
+    Q_ASSERT(date.size() == 10);
+    const auto digit = [&date](int i) { return qint32(static_cast<unsigned char>(date[i])) - '0'; };
+    const qint32 year = digit(6) * 1000 + digit(7) * 100 + digit(8) * 10 + digit(9);
+    return (year * 16 + digit(3) * 10 + digit(4)) * 32 + digit(0) * 10 + digit(1);
+}
+
 // Whether later comes after earlier in the booklet: by date, then in file order.
 template<typename Day> bool isLater(Day laterDate, qint64 laterPosition, Day earlierDate, qint64 earlierPosition)
 {
@@ -139,9 +214,8 @@ template<typename Day> bool isLater(Day laterDate, qint64 laterPosition, Day ear
 // only it can be due, every earlier one being repeated.
 struct LatestOfSeries
 {
-    qint32 day = 0; // the entry's date, as a Julian day
-    quint32 position : 31 = 0; // 0: none met yet
-    quint32 due : 1 = 0;
+    qint32 day = 0; // the entry's date, as dayOrder() gives it
+    quint32 position = 0; // 0: none met yet
 };
 
 // The latest entry of every dog's series, for the whole-archive scan, which
@@ -159,32 +233,29 @@ public:
         return (series ^ (quint64(dog) * 0x9E3779B97F4A7C15ULL)) | 1; // never 0, a free slot's
     }
 
-    /// Starts bringing the slot of key into the cache, for a later of().
-    void prefetch(quint64 key) const
+    /// Makes room for count series more, so that of() never moves the slots.
+    /// At most three slots in four are taken: a dog's series are met in no
+    /// order, so the table is kept small enough for the cache rather than
+    /// sparse enough for short searches.
+    void reserve(size_t count)
     {
-        if (!m_slots.empty())
-            __builtin_prefetch(&m_slots[home(key, m_slots.size())]);
+        while (4 * (m_used + count) > 3 * m_slots.size())
+            grow();
     }
 
-    /// The series of key; one whose position is 0 when not met yet.
+    /// Starts bringing the slot of key into the cache, for a later of().
+    void prefetch(quint64 key) const { __builtin_prefetch(&m_slots[home(key, m_slots.size())]); }
+
+    /// The series of key; one whose position is 0 when not met yet. There
+    /// must be room for it (reserve).
     LatestOfSeries &of(quint64 key)
     {
-        if (2 * (m_used + 1) > m_slots.size())
-            grow();
         Slot &slot = m_slots[find(m_slots, key)];
         if (slot.key == 0) {
             slot.key = key;
             ++m_used;
         }
         return slot.latest;
-    }
-
-    template<typename Visit> void forEach(Visit visit) const
-    {
-        for (const Slot &slot : m_slots) {
-            if (slot.key != 0)
-                visit(slot.latest);
-        }
     }
 
 private:
@@ -223,71 +294,171 @@ private:
     size_t m_used = 0;
 };
 
-// Every entry of any dog, not repeated, whose due date isDue accepts (given
-// its notice). The archive is read once, each record judged where it lies and
-// only a few numbers kept of it: the latest date of each dog's series and
-// whether that entry is due. Most due records are repeated further on (a
-// puppy's series, the boosters), so the texts are decoded only for the entries
-// the whole scan leaves due, read again in file order under the same lock.
-template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDue)
+// Copies of the records the scan found due when it met them, each the
+// latest of its series then: read from here, rather than from the file again,
+// for those still the latest at the end of the scan.
+class DueRecords
 {
-    QList<Entry> due;
-    if (!QFileInfo::exists(path))
+public:
+    void keep(quint64 key, qint64 position, const char *record)
+    {
+        m_kept.push_back({ key, position, m_bytes.size() });
+        m_bytes.append(record, HealthRecord::recordSize);
+    }
+
+    /// Calls visit(key, position, record) for every record kept.
+    template<typename Visit> void forEach(Visit visit) const
+    {
+        for (const Kept &kept : m_kept)
+            visit(kept.key, kept.position,
+                  RecordView(HealthRecord::layout(), m_bytes.constData() + kept.offset));
+    }
+
+private:
+    struct Kept
+    {
+        quint64 key;
+        qint64 position;
+        qsizetype offset;
+    };
+    std::vector<Kept> m_kept;
+    QByteArray m_bytes;
+};
+
+// The whole-archive scan of every dog's due entries: judges the records a
+// block at a time, keeps the latest entry of each dog's series and a copy of
+// each one due when met (whether its due date isDue accepts, given its notice).
+template<typename IsDue> class DueScan
+{
+public:
+    /// A scan of an archive of records records.
+    DueScan(qint64 records, IsDue isDue)
+        : m_isDue(isDue)
+    {
+        // Room at first for a series in every four records, about what
+        // booklets kept for years hold: growing the table costs as much as
+        // filling it again.
+        m_latest.reserve(size_t(records / 4));
+    }
+
+    /// Judges records (whole ones, one after the other), the first at
+    /// firstPosition (1-based), the last first: see dueEntries.
+    void judge(QByteArrayView records, qint64 firstPosition)
+    {
+        readKeys(records, firstPosition);
+        keepLatest();
+    }
+
+    /// The entries due, of any dog and not repeated, once every record is
+    /// judged: those found due when met that are their series' latest still.
+    QList<Entry> entries()
+    {
+        QList<Entry> due;
+        m_dueRecords.forEach([&](quint64 key, qint64 position, const RecordView &record) {
+            if (m_latest.of(key).position != position)
+                return;
+            const qint64 dog = *wholeNumber(record.storedBytes(HealthRecord::Cane));
+            if (std::optional<Entry> entry = record.fieldsFit() ? entryOf(record, dog, position) : std::nullopt)
+                due.append(std::move(*entry));
+        });
         return due;
-    LatestOfEachSeries latest;
-    RecordFile file;
-    file.openOrCreate(path, HealthRecord::recordSize);
-    file.refuseBeyond(maximumRecords);
-    // Each record's series is looked up one record later, once the cache has
-    // had the time to bring its slot: the series of many dogs do not fit the
-    // nearest cache, and they are met in no order it could foresee.
+    }
+
+private:
+    // A record judged: its dog's series, its date and its place.
     struct Met
     {
         quint64 key;
-        LatestOfSeries entry;
+        qint32 day;
+        quint32 position;
+        const char *record;
     };
-    std::optional<Met> waiting;
-    const auto keepIfLatest = [&latest](const Met &met) {
-        LatestOfSeries &series = latest.of(met.key);
-        if (series.position == 0 || isLater(met.entry.day, met.entry.position, series.day, series.position))
-            series = met.entry;
-    };
-    while (!file.atEnd()) {
-        const RecordView record(HealthRecord::layout(), file.readNextInPlace());
-        const std::optional<qint64> dog = wholeNumber(record.storedBytes(HealthRecord::Cane));
-        if (!dog)
-            continue;
-        // Without a date a record is no entry and repeats none.
-        const QDate date = StoredFields::date(record, HealthRecord::Data);
-        if (!date.isValid())
-            continue;
-        const QDate dueDate = StoredFields::date(record, HealthRecord::Scadenza);
-        const std::optional<qint64> notice = wholeNumber(record.storedBytes(HealthRecord::Preavviso));
-        const Met met { LatestOfEachSeries::keyOf(*dog, seriesOf(record)),
-                        { qint32(date.toJulianDay()), quint32(file.currentIndex()),
-                          dueDate.isValid() && isDue(dueDate, notice ? int(*notice) : HealthDue::defaultNoticeDays) } };
-        latest.prefetch(met.key);
-        if (waiting)
-            keepIfLatest(*waiting);
-        waiting = met;
-    }
-    if (waiting)
-        keepIfLatest(*waiting);
 
-    std::vector<qint64> found;
-    latest.forEach([&found](const LatestOfSeries &series) {
-        if (series.due)
-            found.push_back(series.position);
-    });
-    std::sort(found.begin(), found.end());
-    for (const qint64 position : found) {
-        file.seekRecord(position - 1);
-        const RecordView record(HealthRecord::layout(), file.readNextInPlace());
-        const qint64 dog = *wholeNumber(record.storedBytes(HealthRecord::Cane));
-        if (std::optional<Entry> entry = record.fieldsFit() ? entryOf(record, dog, position) : std::nullopt)
-            due.append(std::move(*entry));
+    // The records' keys and dates, before any is looked up. A record that
+    // names no dog is passed over here, one whose date is not a day only once
+    // it would be kept: most records are older entries of a series met
+    // already, and the order of the digits is enough to pass them over.
+    void readKeys(QByteArrayView records, qint64 firstPosition)
+    {
+        m_met.clear();
+        qint64 position = firstPosition;
+        for (qsizetype at = 0; at < records.size(); at += HealthRecord::recordSize, ++position) {
+            const char *record = records.data() + at;
+            const std::optional<qint64> dog = wholeNumber(storedAt(record, HealthRecord::Cane));
+            const QByteArrayView date = storedAt(record, HealthRecord::Data);
+            if (dog && date.size() == 10) {
+                m_met.push_back({ LatestOfEachSeries::keyOf(*dog, m_knownSeries.of(record)), dayOrder(date),
+                                  quint32(position), record });
+            }
+        }
+    }
+
+    // Each record met, the last first, kept when it is the latest of its
+    // series so far (and copied when it is due). Its slot is brought into
+    // the cache some records ahead: the series of many dogs do not fit the
+    // nearest cache, and are met in no order it could foresee.
+    void keepLatest()
+    {
+        constexpr size_t fetchedAhead = 32;
+        m_latest.reserve(m_met.size());
+        for (size_t i = m_met.size(); i-- > 0;) {
+            if (i >= fetchedAhead)
+                m_latest.prefetch(m_met[i - fetchedAhead].key);
+            const Met &met = m_met[i];
+            LatestOfSeries &series = m_latest.of(met.key);
+            const bool latest
+                = series.position == 0 || isLater(met.day, met.position, series.day, series.position);
+            // Without a date a record is no entry and repeats none.
+            if (latest && DateText::julianDay(storedAt(met.record, HealthRecord::Data))) {
+                series = { met.day, met.position };
+                if (isDueRecord(met.record))
+                    m_dueRecords.keep(met.key, met.position, met.record);
+            }
+        }
+    }
+
+    bool isDueRecord(const char *record) const
+    {
+        const std::optional<qint64> dueDay = DateText::julianDay(storedAt(record, HealthRecord::Scadenza));
+        const std::optional<qint64> notice = wholeNumber(storedAt(record, HealthRecord::Preavviso));
+        return dueDay
+            && m_isDue(QDate::fromJulianDay(*dueDay), notice ? int(*notice) : HealthDue::defaultNoticeDays);
+    }
+
+    IsDue m_isDue;
+    KnownSeries m_knownSeries;
+    LatestOfEachSeries m_latest;
+    DueRecords m_dueRecords;
+    std::vector<Met> m_met;
+};
+
+// Every entry of any dog, not repeated, whose due date isDue accepts (given
+// its notice). The archive is read once, each record judged where it lies and
+// only a few numbers kept of it: the latest date of each dog's series and
+// whether that entry is due, and a copy of each record due.
+//
+// It is read from its end back to its start, a block at a time: a keeper adds
+// the entries as they are given, so the first entry met of a series is nearly
+// always its latest, and the earlier ones met after it are passed over at
+// once. Only the few entries found due when met are copied (each series' most
+// recent); read front to back, nearly every entry would be the latest so far,
+// and most of them overdue, until a booster came to repeat it.
+template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDue)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    RecordFile file;
+    file.openOrCreate(path, HealthRecord::recordSize);
+    file.refuseBeyond(maximumRecords);
+    DueScan<IsDue> scan(file.recordCount(), isDue);
+    for (qint64 end = file.recordCount(), first = 0; end > 0; end = first) {
+        first = std::max<qint64>(0, end - file.recordsReadAtOnce());
+        file.seekRecord(first);
+        for (qint64 index = first; index < end; index = file.currentIndex())
+            scan.judge(file.readManyInPlace(end - index), index + 1);
     }
     file.closeFile();
+    QList<Entry> due = scan.entries();
     std::sort(due.begin(), due.end(), [](const Entry &a, const Entry &b) {
         return a.due < b.due || (a.due == b.due && (a.dog < b.dog || (a.dog == b.dog && a.position < b.position)));
     });
@@ -298,7 +469,9 @@ template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDu
 
 std::optional<HealthDue::Kind> kindNamed(QStringView text)
 {
-    const qsizetype index = HealthDue::kindNames().indexOf(text);
+    // Built once: the scans ask for the kind of every entry they read.
+    static const QStringList names = HealthDue::kindNames();
+    const qsizetype index = names.indexOf(text);
     if (index < 0)
         return std::nullopt;
     return HealthDue::Kind(index);

@@ -42,6 +42,20 @@ enum Field : int {
 
 inline constexpr int recordSize = 319;
 
+/// The fields' places, for the scans that read them straight from a record's bytes.
+inline constexpr FieldSpec fields[] = {
+    { QLatin1StringView("Cane"), 10, 0 },
+    { QLatin1StringView("Data"), 10, 11 },
+    { QLatin1StringView("Tipo"), 16, 22 },
+    { QLatin1StringView("Cosa"), 40, 39 },
+    { QLatin1StringView("Lotto"), 20, 80 },
+    { QLatin1StringView("Veterinario"), 40, 101 },
+    { QLatin1StringView("Esito"), 60, 142 },
+    { QLatin1StringView("Note"), 100, 203 },
+    { QLatin1StringView("Scadenza"), 10, 304 },
+    { QLatin1StringView("Preavviso"), 3, 315 },
+};
+
 /// Name of the archive: "Libretti_Sanitari.pro".
 QString fileName();
 

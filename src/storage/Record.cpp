@@ -21,12 +21,6 @@ QString RecordView::value(int field) const
     return fromShortText(m_data + fieldSpec.offset, fieldSpec.capacity);
 }
 
-QByteArrayView RecordView::storedBytes(int field) const
-{
-    const FieldSpec &fieldSpec = m_layout->field(field);
-    return shortTextBytes(m_data + fieldSpec.offset, fieldSpec.capacity);
-}
-
 bool RecordView::fieldsFit() const
 {
     return std::all_of(m_layout->fields().begin(), m_layout->fields().end(), [this](const FieldSpec &field) {

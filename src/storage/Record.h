@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/RecordLayout.h"
+#include "storage/ShortText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,7 +49,11 @@ public:
     /// The field's text through fromShortText.
     QString value(int field) const;
     /// The field's trimmed bytes, not yet decoded (see shortTextBytes).
-    QByteArrayView storedBytes(int field) const;
+    QByteArrayView storedBytes(int field) const
+    {
+        const FieldSpec &fieldSpec = m_layout->field(field);
+        return shortTextBytes(m_data + fieldSpec.offset, fieldSpec.capacity);
+    }
     /// Whether every length byte is within its field's capacity, as in any
     /// record the program writes: a record of a damaged or foreign file may
     /// claim more text than its field holds, and its text cannot be told.

@@ -155,34 +155,53 @@ void RecordFile::readNext(Record &record)
 
 const char *RecordFile::readNextInPlace()
 {
-    // Records read ahead are whole records of an open file, so only a read
-    // outside them needs the file's checks.
-    if (m_index < m_readAheadFirst || m_index >= m_readAheadEnd) {
-        checkOpen();
-        if (m_index >= recordCount())
-            fail("read");
-        fillReadAhead();
-    }
+    if (!currentIsReadAhead())
+        readAhead(recordsReadAtOnce());
     const qint64 at = (m_index - m_readAheadFirst) * m_recordSize;
     ++m_index;
     return m_readAhead.constData() + at;
 }
 
-void RecordFile::fillReadAhead()
+QByteArrayView RecordFile::readManyInPlace(qint64 count)
 {
-    const qint64 perChunk = std::max<qint64>(1, readAheadBytes / m_recordSize);
-    m_readAhead.resize(std::min(perChunk, recordCount() - m_index) * m_recordSize);
+    Q_ASSERT(count >= 1);
+    if (!currentIsReadAhead())
+        readAhead(count);
+    const qint64 records = std::min(count, m_readAheadEnd - m_index);
+    const qint64 at = (m_index - m_readAheadFirst) * m_recordSize;
+    m_index += records;
+    return QByteArrayView(m_readAhead.constData() + at, records * m_recordSize);
+}
+
+qint64 RecordFile::recordsReadAtOnce() const
+{
+    return std::max<qint64>(1, readAheadBytes / m_recordSize);
+}
+
+// Records read ahead are whole records of an open file, so only a read
+// outside them needs the file's checks.
+bool RecordFile::currentIsReadAhead() const
+{
+    return m_index >= m_readAheadFirst && m_index < m_readAheadEnd;
+}
+
+void RecordFile::readAhead(qint64 records)
+{
+    checkOpen();
+    if (m_index >= recordCount())
+        fail("read");
+    m_readAhead.resize(std::min({ records, recordsReadAtOnce(), recordCount() - m_index }) * m_recordSize);
     const qint64 got = m_file.seek(m_index * m_recordSize) ? m_file.read(m_readAhead.data(), m_readAhead.size()) : -1;
     // A file cut short under the scan (by a program that ignores the lock)
     // still yields every whole record before the cut, however large the
     // block asked for: the failure comes at the first record that is missing.
-    const qint64 records = std::max<qint64>(got, 0) / m_recordSize;
-    if (records == 0) {
+    const qint64 whole = std::max<qint64>(got, 0) / m_recordSize;
+    if (whole == 0) {
         dropReadAhead();
         fail("read");
     }
     m_readAheadFirst = m_index;
-    m_readAheadEnd = m_index + records;
+    m_readAheadEnd = m_index + whole;
 }
 
 bool RecordFile::holdsRecord(qint64 index, QByteArrayView expected)

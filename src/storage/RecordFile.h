@@ -91,6 +91,14 @@ public:
     /// the file's next action. Long scans use it to cost little more than the
     /// disk itself.
     const char *readNextInPlace();
+    /// Reads up to count records (count at least 1) in the same way, their
+    /// bytes one after the other: those read ahead already, else no more than
+    /// the file reads at once. A scan that judges every record of a large
+    /// archive takes them a block at a time.
+    QByteArrayView readManyInPlace(qint64 count);
+    /// How many records a read takes from the disk at once (a quarter
+    /// megabyte's worth): the blocks of a scan that goes backwards.
+    qint64 recordsReadAtOnce() const;
     void writeNext(const Record &record);
     /// Writes whole records, their bytes one after the other, after the last
     /// record, in one write: a long append costs what the disk costs. As many
@@ -133,7 +141,8 @@ private:
     void keepInJournal(qint64 offset, const QByteArray &earlier);
     bool undoWrites();
     void setSize(qint64 size);
-    void fillReadAhead();
+    bool currentIsReadAhead() const;
+    void readAhead(qint64 records);
     void dropReadAhead();
     void checkOpen() const;
     [[noreturn]] void fail(const char *what) const;

@@ -15,13 +15,6 @@ bool isBlankOrControl(QChar c)
     return c.unicode() <= 32;
 }
 
-// Bytes 0 to 32 are the only ones that decode to codes 0 to 32, so a field
-// can be trimmed before it is decoded.
-bool isBlankOrControl(char byte)
-{
-    return static_cast<unsigned char>(byte) <= 32;
-}
-
 template<typename View> View trimmedEnds(View text)
 {
     qsizetype first = 0;
@@ -80,12 +73,6 @@ void toShortText(QStringView text, int capacity, char *field)
     // Zeros rather than the buffer's earlier contents: readers ignore these
     // bytes, and no remains of another record end up in the file.
     std::memset(field + 1 + length, 0, size_t(capacity - length));
-}
-
-QByteArrayView shortTextBytes(const char *field, int capacity)
-{
-    const int length = std::min<int>(static_cast<unsigned char>(field[0]), capacity);
-    return trimmedEnds(QByteArrayView(field + 1, length));
 }
 
 QString fromShortText(const char *field, int capacity)

@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <algorithm>
+
 // A short text field of capacity N is N + 1 bytes: a length byte, then the text
 // in Windows-1252.
 
@@ -25,7 +27,20 @@ QString trimmedCapitals(QStringView text);
 void toShortText(QStringView text, int capacity, char *field);
 
 /// The field's text bytes (Windows-1252), trimmed, as fromShortText reads them.
-QByteArrayView shortTextBytes(const char *field, int capacity);
+/// Inline: the scans of whole archives read several fields of every record.
+inline QByteArrayView shortTextBytes(const char *field, int capacity)
+{
+    // Bytes 0 to 32 are the only ones that decode to codes 0 to 32, so a
+    // field can be trimmed before it is decoded.
+    const auto isBlankOrControl = [field](int at) { return static_cast<unsigned char>(field[at]) <= 32; };
+    int first = 1;
+    int end = 1 + std::min<int>(static_cast<unsigned char>(field[0]), capacity);
+    while (first < end && isBlankOrControl(first))
+        ++first;
+    while (end > first && isBlankOrControl(end - 1))
+        --end;
+    return QByteArrayView(field + first, end - first);
+}
 
 /// Reads the field back as trimmed text. A length byte larger than the
 /// capacity (a damaged or foreign file) is read as the capacity.

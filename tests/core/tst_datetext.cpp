@@ -44,13 +44,29 @@ private Q_SLOTS:
         QTest::newRow("year 1") << QStringLiteral("01/01/0001") << QDate(1, 1, 1);
         QTest::newRow("blank inside") << QStringLiteral("03/ 2/2024") << QDate();
         QTest::newRow("trailing text") << QStringLiteral("03/02/20245") << QDate();
+        QTest::newRow("leap day of year 0") << QStringLiteral("29/02/0000") << QDate();
+        QTest::newRow("no leap day in 2100") << QStringLiteral("29/02/2100") << QDate();
+        QTest::newRow("day 31 in June") << QStringLiteral("31/06/2024") << QDate();
+        QTest::newRow("month 00") << QStringLiteral("15/00/2024") << QDate();
+        QTest::newRow("slash for a digit") << QStringLiteral("0//02/2024") << QDate();
+        QTest::newRow("colon for a digit") << QStringLiteral("03/02/202:") << QDate();
+        QTest::newRow("digit with its high bit") << QString::fromLatin1("03/02/20\xb2" "4") << QDate();
+        QTest::newRow("day beyond 31") << QStringLiteral("32/01/2024") << QDate();
     }
 
+    // The same day whether the text is typed or read straight from a record's
+    // bytes, as the scans of whole archives read it.
     void parse()
     {
         QFETCH(QString, text);
         QFETCH(QDate, date);
         QCOMPARE(DateText::parse(text), date);
+        const QByteArray bytes = text.toLatin1();
+        QCOMPARE(DateText::parse(QLatin1StringView(bytes)), date);
+        const std::optional<qint64> day = DateText::julianDay(QByteArrayView(bytes));
+        QCOMPARE(day.has_value(), date.isValid());
+        if (day)
+            QCOMPARE(*day, date.toJulianDay());
     }
 };
 

@@ -41,6 +41,26 @@ Entry entry(qint64 dog, const char *date, Kind kind, const QString &what, const 
     return entry;
 }
 
+// A record of the archive holding the texts as given, as another program or
+// a damaged disk may have left them.
+QByteArray storedRecord(int dog, const QString &date, const QString &what, const QString &due)
+{
+    Record record(HealthRecord::layout());
+    record.setValue(HealthRecord::Cane, QString::number(dog));
+    record.setValue(HealthRecord::Data, date);
+    record.setValue(HealthRecord::Tipo, u"Vaccinazione"_s);
+    record.setValue(HealthRecord::Cosa, what);
+    record.setValue(HealthRecord::Scadenza, due);
+    return record.bytes();
+}
+
+void writeArchive(const QString &path, const QByteArray &records)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(records), records.size());
+}
+
 QStringList whats(const QList<Entry> &entries)
 {
     QStringList whats;
@@ -219,7 +239,9 @@ private Q_SLOTS:
 
     // Which entry of a dog's series is the latest, wherever the archive holds
     // it: by date, then by place in the archive; the vaccine's name compared
-    // whole, letter case aside. Each entry "date|what|due", in archive order.
+    // whole, letter case aside; a record whose date is no day repeats
+    // nothing. Each record "date|what|due", in archive order; "date|what|due|x"
+    // fills the vaccine's field after its name with x, as a foreign program might.
     void dueAcrossDogs_latestOfEachSeries_data()
     {
         QTest::addColumn<QStringList>("stored");
@@ -238,15 +260,38 @@ private Q_SLOTS:
         QTest::newRow("names that differ after eight letters")
             << QStringList { u"01/03/2025|Parvovirosi canina|01/03/2026"_s, u"02/03/2026|parvovirosi felina|02/03/2027"_s }
             << QStringList { u"1 Parvovirosi canina"_s };
+        const QString longName = QString(39, u'a');
+        QTest::newRow("names that differ in the field's last letter")
+            << QStringList { u"01/03/2025|"_s + longName + u"b|01/03/2026"_s, u"02/03/2026|"_s + longName + u"c|02/03/2027"_s }
+            << QStringList { u"1 "_s + longName + u'b' };
+        QTest::newRow("the same name with other bytes after it")
+            << QStringList { u"01/03/2025|rabbia|01/03/2026|x"_s, u"02/03/2026|rabbia|02/03/2027"_s } << QStringList {};
+        QTest::newRow("later date that is no day")
+            << QStringList { u"01/03/2025|rabbia|01/03/2026"_s, u"31/02/2026|rabbia|02/03/2027"_s }
+            << QStringList { u"1 rabbia"_s };
+        QTest::newRow("later date with a letter for a digit")
+            << QStringList { u"01/03/2025|rabbia|01/03/2026"_s, u"0a/03/2026|rabbia|02/03/2027"_s }
+            << QStringList { u"1 rabbia"_s };
+        QTest::newRow("later dose whose due date is no day")
+            << QStringList { u"01/03/2025|rabbia|01/03/2026"_s, u"02/03/2026|rabbia|31/04/2026"_s } << QStringList {};
     }
     void dueAcrossDogs_latestOfEachSeries()
     {
         QFETCH(QStringList, stored);
         QFETCH(QStringList, announced);
+        QByteArray archive;
         for (const QString &text : stored) {
             const QStringList parts = text.split(u'|');
-            HealthBooklet::add(m_path, entry(1, qPrintable(parts[0]), Kind::Vaccinazione, parts[1], qPrintable(parts[2])));
+            QByteArray record = storedRecord(1, parts[0], parts[1], parts[2]);
+            if (parts.size() > 3) {
+                const FieldSpec what = HealthRecord::layout().field(HealthRecord::Cosa);
+                const int nameEnd = what.offset + 1 + int(parts[1].size());
+                const int fieldEnd = what.offset + 1 + what.capacity;
+                record.replace(nameEnd, fieldEnd - nameEnd, QByteArray(fieldEnd - nameEnd, 'x'));
+            }
+            archive += record;
         }
+        writeArchive(m_path, archive);
         QCOMPARE(whats(HealthBooklet::toAnnounce(m_path, day("05/03/2026"))), announced);
     }
 
@@ -256,24 +301,12 @@ private Q_SLOTS:
     void dueAcrossManyDogs()
     {
         constexpr int dogs = 3000;
-        const auto record = [](int dog, const char *date, const char *what, const char *due) {
-            Record record(HealthRecord::layout());
-            record.setValue(HealthRecord::Cane, QString::number(dog));
-            record.setValue(HealthRecord::Data, QString::fromLatin1(date));
-            record.setValue(HealthRecord::Tipo, u"Vaccinazione"_s);
-            record.setValue(HealthRecord::Cosa, QString::fromLatin1(what));
-            record.setValue(HealthRecord::Scadenza, QString::fromLatin1(due));
-            return QByteArray(record.data(), record.size());
-        };
         QByteArray archive;
         for (int dog = dogs; dog >= 1; --dog)
-            archive += record(dog, "01/03/2025", "rabbia", "01/03/2026");
+            archive += storedRecord(dog, u"01/03/2025"_s, u"rabbia"_s, u"01/03/2026"_s);
         for (int dog = 2; dog <= dogs; dog += 2)
-            archive += record(dog, "02/03/2026", "Rabbia", "02/03/2027");
-        QFile file(m_path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(archive), archive.size());
-        file.close();
+            archive += storedRecord(dog, u"02/03/2026"_s, u"Rabbia"_s, u"02/03/2027"_s);
+        writeArchive(m_path, archive);
 
         QStringList expected;
         for (int dog = 1; dog <= dogs; dog += 2)

@@ -119,6 +119,7 @@ private Q_SLOTS:
     void recordCount_ignoresTrailingFragment_data();
     void recordCount_ignoresTrailingFragment();
     void scan_readsRecordsInPositionOrder();
+    void readMany_givesWholeRecordsFromWhereverTheScanSeeks();
     void readPastTheEnd_fails();
     void seekPastTheEnd_fails();
     void appendOverTrailingFragment_keepsEarlierRecords();
@@ -234,6 +235,23 @@ void TestRecordFile::scan_readsRecordsInPositionOrder()
     file.seekRecord(1);
     file.readNext(record);
     QCOMPARE(record.value(CostRecord::Causale), QStringLiteral("b"));
+}
+
+// A scan that goes backwards a block at a time: each block's records, no
+// record beyond the last whole one, and a read past the end refused.
+void TestRecordFile::readMany_givesWholeRecordsFromWhereverTheScanSeeks()
+{
+    writeFile(recordBytes(QStringLiteral("a")) + recordBytes(QStringLiteral("b"))
+        + recordBytes(QStringLiteral("c")) + "frag");
+    RecordFile file;
+    file.openOrCreate(path(), R);
+    file.seekRecord(1);
+    QCOMPARE(file.readManyInPlace(5), recordBytes(QStringLiteral("b")) + recordBytes(QStringLiteral("c")));
+    QCOMPARE(file.currentIndex(), 3);
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.readManyInPlace(1));
+    file.seekRecord(0);
+    QCOMPARE(file.readManyInPlace(1), recordBytes(QStringLiteral("a")));
+    QCOMPARE(file.readManyInPlace(2), recordBytes(QStringLiteral("b")) + recordBytes(QStringLiteral("c")));
 }
 
 void TestRecordFile::readPastTheEnd_fails()
