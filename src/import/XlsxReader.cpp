@@ -137,51 +137,26 @@ namespace {
         return dateStyles;
     }
 
-    // The shared strings are read by QXmlStreamReader, the sheet's inline
-    // strings by XmlScanner: what the rich text needs of each.
-    QStringView localName(const QXmlStreamReader &xml)
-    {
-        return XmlParts::localName(xml);
-    }
-
-    QLatin1StringView localName(const XmlScanner &xml)
-    {
-        const QLatin1StringView name = xml.name();
-        const qsizetype colon = name.lastIndexOf(u':');
-        return colon < 0 ? name : name.sliced(colon + 1);
-    }
-
-    QString elementText(QXmlStreamReader &xml)
-    {
-        return xml.readElementText(QXmlStreamReader::IncludeChildElements);
-    }
-
-    QString elementText(XmlScanner &xml)
-    {
-        return QString::fromUtf8(xml.readElementText());
-    }
-
     // The text of the "t" elements inside the current element, phonetic
     // guides ("rPh") left out; the reader ends on the element's end.
-    template <typename Reader>
-    QString richText(Reader &xml)
+    QString richText(XmlScanner &xml)
     {
         QString text;
         int depth = 1;
         int phonetic = 0;
         while (depth > 0 && !xml.atEnd()) {
             const auto token = xml.readNext();
-            if (token == Reader::StartElement) {
+            if (token == XmlScanner::StartElement) {
                 ++depth;
-                if (localName(xml) == "rPh"_L1)
+                if (xml.localName() == "rPh"_L1)
                     ++phonetic;
-                else if (localName(xml) == "t"_L1 && phonetic == 0) {
-                    text += elementText(xml);
+                else if (xml.localName() == "t"_L1 && phonetic == 0) {
+                    text += QString::fromUtf8(xml.readElementText());
                     --depth;
                 }
-            } else if (token == Reader::EndElement) {
+            } else if (token == XmlScanner::EndElement) {
                 --depth;
-                if (localName(xml) == "rPh"_L1)
+                if (xml.localName() == "rPh"_L1)
                     --phonetic;
             }
         }
@@ -193,12 +168,12 @@ namespace {
         QStringList strings;
         if (bytes.isEmpty())
             return strings; // a workbook of numbers alone has no shared strings
-        QXmlStreamReader xml(bytes);
+        // As QXmlStreamReader read them, every prefix must be declared.
+        XmlScanner xml(bytes, XmlScanner::Namespaces::Checked);
         while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "si"_L1)
+            if (xml.readNext() == XmlScanner::StartElement && xml.localName() == "si"_L1)
                 strings.append(richText(xml));
         }
-        XmlParts::finish(xml);
         return strings;
     }
 
@@ -281,11 +256,11 @@ namespace {
                 if (token == XmlScanner::EndElement) {
                     --depth;
                 } else if (token == XmlScanner::StartElement) {
-                    if (localName(xml) == "v"_L1) {
+                    if (xml.localName() == "v"_L1) {
                         const QByteArrayView text = xml.readElementText();
                         value.clear();
                         value.append(text.data(), text.size());
-                    } else if (localName(xml) == "is"_L1) {
+                    } else if (xml.localName() == "is"_L1) {
                         inlineText = richText(xml);
                     } else {
                         xml.skipCurrentElement();
@@ -338,7 +313,7 @@ namespace {
             while (!xml.atEnd()) {
                 if (xml.readNext() != XmlScanner::StartElement)
                     continue;
-                if (localName(xml) == "row"_L1) {
+                if (xml.localName() == "row"_L1) {
                     const QByteArrayView given = xml.attribute("r"_L1);
                     read.numbered = read.numbered && !given.isNull();
                     const qint64 number = boundedNumber(given, rows.size() + 1, SpreadsheetLimits::rows + 1);
@@ -351,7 +326,7 @@ namespace {
                     rows.resize(number);
                     row = &rows.last();
                     row->reserve(width);
-                } else if (localName(xml) == "c"_L1 && row) {
+                } else if (xml.localName() == "c"_L1 && row) {
                     const int given = columnOf(xml.attribute("r"_L1));
                     const int column = given >= 0 ? given : int(row->size());
                     if (column >= SpreadsheetLimits::columns)

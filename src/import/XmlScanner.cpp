@@ -102,8 +102,9 @@ bool isXmlCharacter(qint64 c)
 
 } // namespace
 
-XmlScanner::XmlScanner(const QByteArray &document)
+XmlScanner::XmlScanner(const QByteArray &document, Namespaces namespaces)
     : m_document(utf8Document(document))
+    , m_namespaces(namespaces)
 {
     if (!holdsOnlyXmlCharacters(m_document))
         damaged();
@@ -115,11 +116,6 @@ XmlScanner::XmlScanner(const QByteArray &document)
 void XmlScanner::damaged()
 {
     throw ImportError::damaged();
-}
-
-bool XmlScanner::startsWith(QByteArrayView text) const
-{
-    return m_end - m_at >= text.size() && std::memcmp(m_at, text.data(), size_t(text.size())) == 0;
 }
 
 void XmlScanner::skipSpace()
@@ -192,7 +188,7 @@ XmlScanner::TokenType XmlScanner::readNext()
 {
     if (m_pendingEnd) {
         m_pendingEnd = false;
-        m_open.removeLast();
+        closeElement();
         m_rootClosed = m_open.isEmpty();
         return m_token = EndElement;
     }
@@ -238,8 +234,44 @@ void XmlScanner::readTag()
         ++m_at; // '>', as readAttributes found
     }
     m_open.append(name);
+    if (m_namespaces == Namespaces::Checked)
+        checkPrefixes(name);
     m_name = QLatin1StringView(name.data(), name.size());
     m_token = StartElement;
+}
+
+void XmlScanner::closeElement()
+{
+    m_open.removeLast();
+    while (!m_prefixes.isEmpty() && m_prefixes.last().depth > m_open.size())
+        m_prefixes.removeLast();
+}
+
+// The prefixes the element declares, then whether its name's and its
+// attributes' prefixes are declared, here or around it.
+void XmlScanner::checkPrefixes(QByteArrayView element)
+{
+    for (const Attribute &each : m_attributes) {
+        if (!each.name.startsWith("xmlns:"))
+            continue;
+        if (each.size == 0)
+            damaged(); // a prefix cannot be undeclared
+        m_prefixes.append({ each.name.sliced(6), m_open.size() });
+    }
+    const auto declared = [this](QByteArrayView name) {
+        const qsizetype colon = name.indexOf(':');
+        if (colon < 0)
+            return true;
+        const QByteArrayView prefix = name.first(colon);
+        return prefix == "xml" || prefix == "xmlns"
+            || std::any_of(m_prefixes.begin(), m_prefixes.end(), [&](const Prefix &each) { return each.name == prefix; });
+    };
+    if (!declared(element))
+        damaged();
+    for (const Attribute &each : m_attributes) {
+        if (!declared(each.name))
+            damaged();
+    }
 }
 
 void XmlScanner::readEndTag()
@@ -250,7 +282,7 @@ void XmlScanner::readEndTag()
     if (m_at == m_end || *m_at != '>' || m_open.isEmpty() || m_open.last() != name)
         damaged();
     ++m_at;
-    m_open.removeLast();
+    closeElement();
     m_rootClosed = m_open.isEmpty();
     m_name = QLatin1StringView(name.data(), name.size());
     m_token = EndElement;
@@ -432,7 +464,7 @@ QByteArrayView XmlScanner::readElementText()
             readTag(); // a child's text counts too
             if (m_pendingEnd) {
                 m_pendingEnd = false;
-                m_open.removeLast();
+                closeElement();
             }
         }
     }

@@ -5,11 +5,14 @@
 #include <QLatin1StringView>
 #include <QVarLengthArray>
 
+#include <cstring>
+
 // A small, strict pull reader of XML straight from its UTF-8 bytes, for the
 // sheet of a workbook: QXmlStreamReader decodes every name and text into
 // UTF-16 and was most of an import's time. It has QXmlStreamReader's shape
 // for what the sheet needs (elements, attributes, an element's text) and
-// reads without namespace processing: names keep their prefixes.
+// reads without namespace processing: names keep their prefixes, and
+// QXmlStreamReader's check that every prefix is declared is made on demand.
 //
 // It refuses, with ImportError::damaged(), what is not well formed: tags
 // that do not match, attributes without quotes or twice, undeclared
@@ -21,13 +24,19 @@ class XmlScanner
 {
 public:
     enum TokenType { StartElement, EndElement, EndDocument };
+    enum class Namespaces { Unchecked, Checked };
 
-    explicit XmlScanner(const QByteArray &document);
+    explicit XmlScanner(const QByteArray &document, Namespaces namespaces = Namespaces::Unchecked);
 
     TokenType readNext();
     bool atEnd() const { return m_token == EndDocument; }
-    /// The name of the element just started or ended, with its prefix.
-    QLatin1StringView name() const { return m_name; }
+    /// The name of the element just started or ended without its prefix: a
+    /// workbook may write "x:row" for "row".
+    QLatin1StringView localName() const
+    {
+        const qsizetype colon = m_name.lastIndexOf(u':');
+        return colon < 0 ? m_name : m_name.sliced(colon + 1);
+    }
     /// The value of the element just started's attribute of that name (with
     /// its prefix), entities resolved; null when it has none.
     QByteArrayView attribute(QLatin1StringView name) const;
@@ -38,6 +47,12 @@ public:
     void skipCurrentElement();
 
 private:
+    struct Prefix
+    {
+        QByteArrayView name;
+        qsizetype depth; // of the element that declares it
+    };
+
     struct Attribute
     {
         QByteArrayView name;
@@ -50,6 +65,8 @@ private:
     void skipMisc();
     void readTag();
     void readEndTag();
+    void closeElement();
+    void checkPrefixes(QByteArrayView element);
     void readAttributes();
     QByteArrayView readName();
     void readReference(QByteArray &to);
@@ -57,7 +74,13 @@ private:
     bool skipCommentOrInstruction();
     void readCData(QByteArray *to);
     void skipSpace();
-    bool startsWith(QByteArrayView text) const;
+    // Over a literal, the comparison is a few instructions of its own
+    // rather than a call to memcmp for every tag.
+    template <qsizetype N>
+    bool startsWith(const char (&text)[N]) const
+    {
+        return m_end - m_at >= N - 1 && std::memcmp(m_at, text, N - 1) == 0;
+    }
     [[noreturn]] static void damaged();
 
     QByteArray m_document;
@@ -67,6 +90,8 @@ private:
     QLatin1StringView m_name;
     QVarLengthArray<QByteArrayView, 16> m_open;
     QVarLengthArray<Attribute, 8> m_attributes;
+    Namespaces m_namespaces;
+    QVarLengthArray<Prefix, 4> m_prefixes;
     QByteArray m_attributeText;
     QByteArray m_text;
     bool m_pendingEnd = false;

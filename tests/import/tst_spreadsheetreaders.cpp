@@ -245,6 +245,10 @@ void TestSpreadsheetReaders::xlsx_malformedXml_isDamage_data()
     QTest::newRow("a tag never closed") << QByteArray("<row><c r=\"A1\"") << QByteArray();
     QTest::newRow("a second XML declaration") << QByteArray("<?xml version=\"1.0\"?>") << QByteArray();
     QTest::newRow("a shared string never closed") << cell << QByteArray("<si><t>Fido</si>");
+    QTest::newRow("shared strings with an undeclared prefix") << cell << QByteArray("<x:si><x:t>Fido</x:t></x:si>");
+    QTest::newRow("shared strings with a prefix declared elsewhere")
+        << cell << QByteArray("<si xmlns:x=\"urn:x\"><t>a</t></si><si><x:t>b</x:t></si>");
+    QTest::newRow("shared strings with an entity never declared") << cell << QByteArray("<si><t>&eacute;</t></si>");
     QTest::newRow("a shared string index that is no number") << QByteArray("<row><c t=\"s\"><v>a</v></c></row>")
                                                              << sharedFido;
 }
