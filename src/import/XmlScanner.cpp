@@ -56,7 +56,8 @@ QByteArray utf8Document(const QByteArray &bytes)
         decoder.emplace(QStringDecoder::Utf16LE);
     else if (bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0<", 2)))
         decoder.emplace(QStringDecoder::Utf16BE);
-    else if (const QByteArray name = declaredEncoding(bytes); !name.isEmpty() && name.compare("UTF-8", Qt::CaseInsensitive) != 0)
+    else if (const QByteArray name = declaredEncoding(bytes);
+             !name.isEmpty() && name.compare("UTF-8", Qt::CaseInsensitive) != 0)
         decoder.emplace(name.constData());
     if (!decoder)
         return bytes;
@@ -264,7 +265,8 @@ void XmlScanner::checkPrefixes(QByteArrayView element)
             return true;
         const QByteArrayView prefix = name.first(colon);
         return prefix == "xml" || prefix == "xmlns"
-            || std::any_of(m_prefixes.begin(), m_prefixes.end(), [&](const Prefix &each) { return each.name == prefix; });
+            || std::any_of(m_prefixes.begin(), m_prefixes.end(),
+                [&](const Prefix &each) { return each.name == prefix; });
     };
     if (!declared(element))
         damaged();
@@ -368,9 +370,9 @@ void XmlScanner::readReference(QByteArray &to)
         const QByteArrayView digits = body.sliced(hex ? 2 : 1);
         qint64 code = digits.isEmpty() ? -1 : 0;
         for (const char c : digits) {
-            const int value = c >= '0' && c <= '9' ? c - '0'
+            const int value = c >= '0' && c <= '9'              ? c - '0'
                 : hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
-                                                                 : -1;
+                                                                : -1;
             if (value < 0 || code > 0x10FFFF)
                 damaged();
             code = code * (hex ? 16 : 10) + value;
@@ -442,7 +444,8 @@ QByteArrayView XmlScanner::readElementText()
     const char *lt = static_cast<const char *>(std::memchr(m_at, '<', size_t(m_end - m_at)));
     if (lt && lt + 1 < m_end && lt[1] == '/') {
         const QByteArrayView text(m_at, lt - m_at);
-        if (std::none_of(text.begin(), text.end(), [](char c) { return c == '&' || c == ']' || c == '\r'; })) {
+        if (std::none_of(
+                text.begin(), text.end(), [](char c) { return c == '&' || c == ']' || c == '\r'; })) {
             m_at = lt;
             readEndTag();
             return text;

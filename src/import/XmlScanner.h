@@ -76,8 +76,7 @@ private:
     void skipSpace();
     // Over a literal, the comparison is a few instructions of its own
     // rather than a call to memcmp for every tag.
-    template <qsizetype N>
-    bool startsWith(const char (&text)[N]) const
+    template<qsizetype N> bool startsWith(const char (&text)[N]) const
     {
         return m_end - m_at >= N - 1 && std::memcmp(m_at, text, N - 1) == 0;
     }
