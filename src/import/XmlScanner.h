@@ -8,11 +8,12 @@
 #include <cstring>
 
 // A small, strict pull reader of XML straight from its UTF-8 bytes, for the
-// sheet of a workbook: QXmlStreamReader decodes every name and text into
-// UTF-16 and was most of an import's time. It has QXmlStreamReader's shape
-// for what the sheet needs (elements, attributes, an element's text) and
-// reads without namespace processing: names keep their prefixes, and
-// QXmlStreamReader's check that every prefix is declared is made on demand.
+// sheet and the shared strings of a workbook: QXmlStreamReader decodes every
+// name and text into UTF-16 and was most of an import's time. It has
+// QXmlStreamReader's shape for what those parts need (elements, attributes,
+// an element's text) and reads without namespace processing: elements are
+// told by their local names, and QXmlStreamReader's check that every prefix
+// is declared is made on demand.
 //
 // It refuses, with ImportError::damaged(), what is not well formed: tags
 // that do not match, attributes without quotes or twice, undeclared
