@@ -2,6 +2,8 @@
 
 #include "import/ImportError.h"
 
+#include <QList>
+#include <QString>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -15,16 +17,49 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isNameStart(char c)
+bool isNameStartByte(char c)
 {
-    // Bytes beyond ASCII belong to letters of other scripts: names are
-    // compared, never classified, so they are taken as they come.
+    // Bytes beyond ASCII are taken here, as parts of letters: an element's
+    // name is checked letter by letter once it is whole.
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || uchar(c) >= 0x80;
 }
 
-bool isNameChar(char c)
+bool isNameByte(char c)
 {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return isNameStartByte(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// A name of namespaces' XML: one colon at most, between two parts.
+bool isQualifiedName(QByteArrayView name)
+{
+    const qsizetype colon = name.indexOf(':');
+    return colon < 0 || (colon > 0 && colon + 1 < name.size() && name.indexOf(':', colon + 1) < 0);
+}
+
+bool isNameStart(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'
+        || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
+        || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
+        || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
+        || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+// An element's name beyond ASCII, checked letter by letter as
+// QXmlStreamReader checks it (attributes' names it takes as they come).
+bool isElementName(QByteArrayView name)
+{
+    if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
+        return true;
+    const QList<uint> letters = QString::fromUtf8(name).toUcs4();
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const char32_t c = letters[i];
+        const bool nameChar = isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7
+            || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+        if (i == 0 ? !isNameStart(c) : !nameChar)
+            return false;
+    }
+    return true;
 }
 
 // The encoding a document's declaration names, empty when it names none.
@@ -69,12 +104,16 @@ QByteArray utf8Document(const QByteArray &bytes)
     return text.toUtf8();
 }
 
-// XML holds no control character but tab and line breaks.
+// XML holds no control character but tab and line breaks, and neither
+// U+FFFE nor U+FFFF.
 bool holdsOnlyXmlCharacters(QByteArrayView bytes)
 {
     bool control = false;
     for (const char c : bytes)
         control |= uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    for (qsizetype at = bytes.indexOf("\xEF\xBF"); at >= 0 && !control;
+         at = bytes.indexOf("\xEF\xBF", at + 1))
+        control = at + 2 < bytes.size() && (bytes[at + 2] == '\xBE' || bytes[at + 2] == '\xBF');
     return !control && bytes.isValidUtf8();
 }
 
@@ -178,9 +217,9 @@ bool XmlScanner::skipCommentOrInstruction()
 QByteArrayView XmlScanner::readName()
 {
     const char *start = m_at;
-    if (m_at == m_end || !isNameStart(*m_at))
+    if (m_at == m_end || !isNameStartByte(*m_at))
         damaged();
-    while (m_at < m_end && isNameChar(*m_at))
+    while (m_at < m_end && isNameByte(*m_at))
         ++m_at;
     return { start, m_at - start };
 }
@@ -227,6 +266,8 @@ void XmlScanner::readTag()
     if (*m_at++ != '<')
         damaged();
     const QByteArrayView name = readName();
+    if (!isQualifiedName(name) || !isElementName(name))
+        damaged();
     readAttributes();
     if (startsWith("/>")) {
         m_at += 2;
@@ -304,6 +345,8 @@ void XmlScanner::readAttributes()
         if (m_at == before)
             damaged(); // attributes not apart
         const QByteArrayView name = readName();
+        if (!isQualifiedName(name))
+            damaged();
         skipSpace();
         if (m_at == m_end || *m_at++ != '=')
             damaged();

@@ -242,6 +242,11 @@ void TestSpreadsheetReaders::xlsx_malformedXml_isDamage_data()
                                               << QByteArray();
     QTest::newRow("a control character") << QByteArray("<row><c><v>1\x01</v></c></row>") << QByteArray();
     QTest::newRow("a name starting with a digit") << QByteArray("<1row/>") << QByteArray();
+    QTest::newRow("a name with two colons") << QByteArray("<x:row:y/>") << QByteArray();
+    QTest::newRow("an attribute's name starting with a colon") << QByteArray("<row :r=\"1\"/>") << QByteArray();
+    QTest::newRow("an element's name with a sign that is no letter") << QByteArray("<row\xC3\x97/>") << QByteArray();
+    QTest::newRow("a character that is no character") << QByteArray("<row><c><v>\xEF\xBF\xBE</v></c></row>")
+                                                       << QByteArray();
     QTest::newRow("a tag never closed") << QByteArray("<row><c r=\"A1\"") << QByteArray();
     QTest::newRow("a second XML declaration") << QByteArray("<?xml version=\"1.0\"?>") << QByteArray();
     QTest::newRow("a shared string never closed") << cell << QByteArray("<si><t>Fido</si>");
