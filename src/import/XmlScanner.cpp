@@ -2,9 +2,8 @@
 
 #include "import/ImportError.h"
 
-#include <QList>
-#include <QString>
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
@@ -19,8 +18,8 @@ bool isSpace(char c)
 
 bool isNameStartByte(char c)
 {
-    // Bytes beyond ASCII are taken here, as parts of letters: an element's
-    // name is checked letter by letter once it is whole.
+    // Bytes beyond ASCII are taken here, as parts of letters: the name is
+    // judged once it is whole.
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || uchar(c) >= 0x80;
 }
 
@@ -29,37 +28,28 @@ bool isNameByte(char c)
     return isNameStartByte(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-// A name of namespaces' XML: one colon at most, between two parts.
-bool isQualifiedName(QByteArrayView name)
+// A name beyond ASCII, judged as QXmlStreamReader judged it: by its own
+// tables of letters, for elements' names and attributes' apart. Such names
+// are rare enough for a small document each.
+enum class NameOf { Element, Attribute };
+
+bool isNameBeyondAscii(QByteArrayView name, NameOf kind)
+{
+    QXmlStreamReader xml(
+        kind == NameOf::Element ? "<" + name.toByteArray() + "/>" : "<a " + name.toByteArray() + "=\"\"/>");
+    xml.setNamespaceProcessing(false);
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
+}
+
+bool isName(QByteArrayView name, NameOf kind)
 {
     const qsizetype colon = name.indexOf(':');
-    return colon < 0 || (colon > 0 && colon + 1 < name.size() && name.indexOf(':', colon + 1) < 0);
-}
-
-bool isNameStart(char32_t c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':'
-        || (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF)
-        || (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D)
-        || (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF)
-        || (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
-}
-
-// An element's name beyond ASCII, checked letter by letter as
-// QXmlStreamReader checks it (attributes' names it takes as they come).
-bool isElementName(QByteArrayView name)
-{
-    if (std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
-        return true;
-    const QList<uint> letters = QString::fromUtf8(name).toUcs4();
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-        const char32_t c = letters[i];
-        const bool nameChar = isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7
-            || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-        if (i == 0 ? !isNameStart(c) : !nameChar)
-            return false;
-    }
-    return true;
+    const bool qualified
+        = colon < 0 || (colon > 0 && colon + 1 < name.size() && name.indexOf(':', colon + 1) < 0);
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+    return qualified && (ascii || isNameBeyondAscii(name, kind));
 }
 
 // The encoding a document's declaration names, empty when it names none.
@@ -266,7 +256,7 @@ void XmlScanner::readTag()
     if (*m_at++ != '<')
         damaged();
     const QByteArrayView name = readName();
-    if (!isQualifiedName(name) || !isElementName(name))
+    if (!isName(name, NameOf::Element))
         damaged();
     readAttributes();
     if (startsWith("/>")) {
@@ -345,7 +335,7 @@ void XmlScanner::readAttributes()
         if (m_at == before)
             damaged(); // attributes not apart
         const QByteArrayView name = readName();
-        if (!isQualifiedName(name))
+        if (!isName(name, NameOf::Attribute))
             damaged();
         skipSpace();
         if (m_at == m_end || *m_at++ != '=')
