@@ -57,6 +57,8 @@ void TestSpreadsheetReaders::csvDialectsAndEncodings_data()
     QTest::newRow("quoted separators, line breaks and doubled quotes")
         << QByteArray("Nome;Note\n\"Rex; il grande\";\"prima riga\nseconda \"\"citata\"\"\"\n")
         << Rows { { u"Nome"_s, u"Note"_s }, { u"Rex; il grande"_s, u"prima riga\nseconda \"citata\""_s } };
+    QTest::newRow("quotes within a field, after text or after a quoted part, kept as text")
+        << QByteArray("Fi\"do;\"a\"b\"c;x\"\r\n") << Rows { { u"Fi\"do"_s, u"ab\"c"_s, u"x\""_s } };
     QTest::newRow("semicolon with commas in amounts")
         << QByteArray("Nome;Peso;Altezza\nFido;12,5;40\nRex;8,25;35,5\n")
         << Rows { { u"Nome"_s, u"Peso"_s, u"Altezza"_s }, { u"Fido"_s, u"12,5"_s, u"40"_s },
