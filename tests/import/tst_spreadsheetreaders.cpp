@@ -23,6 +23,8 @@ private Q_SLOTS:
     void xlsx_largeSheet_sameRowsWhetherNumberedOrNot();
     void xlsx_xmlAsWriters_writeIt_data();
     void xlsx_xmlAsWriters_writeIt();
+    void xlsx_sheetInAnotherEncoding_data();
+    void xlsx_sheetInAnotherEncoding();
     void xlsx_malformedXml_isDamage_data();
     void xlsx_malformedXml_isDamage();
     void ods_readsValuesAndRepeats();
@@ -211,6 +213,36 @@ void TestSpreadsheetReaders::xlsx_xmlAsWriters_writeIt()
     QFETCH(QByteArray, shared);
     QFETCH(Rows, rows);
     QCOMPARE(SpreadsheetReader::read(WorkbookFiles::xlsx({ { u"A"_s, sheet } }, shared, { 0, 14 })).rows, rows);
+}
+
+void TestSpreadsheetReaders::xlsx_sheetInAnotherEncoding_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<Rows>("rows");
+
+    const QString sheet = u"<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Citt\u00E0</t></is></c></row>"
+                          "</sheetData></worksheet>"_s;
+    const Rows rows { { u"Citt\u00E0"_s } };
+    QByteArray utf16 = "\xFF\xFE";
+    const QString declared = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>"_s + sheet;
+    utf16.append(reinterpret_cast<const char *>(declared.utf16()), declared.size() * 2);
+    QTest::newRow("UTF-16 with its mark") << utf16 << rows;
+    QTest::newRow("ISO-8859-1 as declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + sheet.toLatin1() << rows;
+    QTest::newRow("UTF-8 declared in small letters, with its mark")
+        << "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?>" + sheet.toUtf8() << rows;
+}
+
+void TestSpreadsheetReaders::xlsx_sheetInAnotherEncoding()
+{
+    QFETCH(QByteArray, part);
+    QFETCH(Rows, rows);
+    const QByteArray workbook = WorkbookFiles::zip({ { u"xl/workbook.xml"_s,
+                                                         "<workbook xmlns:r=\"r\"><sheets><sheet name=\"A\" r:id=\"rId1\"/>"
+                                                         "</sheets></workbook>" },
+        { u"xl/_rels/workbook.xml.rels"_s,
+            "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>" },
+        { u"xl/worksheets/sheet1.xml"_s, part } });
+    QCOMPARE(SpreadsheetReader::read(workbook).rows, rows);
 }
 
 void TestSpreadsheetReaders::xlsx_malformedXml_isDamage_data()
