@@ -48,8 +48,10 @@ bool isName(QByteArrayView name, NameOf kind)
     const qsizetype colon = name.indexOf(':');
     const bool qualified
         = colon < 0 || (colon > 0 && colon + 1 < name.size() && name.indexOf(':', colon + 1) < 0);
+    // An element's local name starts as a name does; an attribute's may not.
+    const bool localStart = colon < 0 || kind == NameOf::Attribute || isNameStartByte(name[colon + 1]);
     const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
-    return qualified && (ascii || isNameBeyondAscii(name, kind));
+    return qualified && localStart && (ascii || isNameBeyondAscii(name, kind));
 }
 
 // The encoding a document's declaration names, empty when it names none.

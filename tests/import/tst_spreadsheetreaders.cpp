@@ -166,6 +166,8 @@ void TestSpreadsheetReaders::xlsx_xmlAsWriters_writeIt_data()
     QTest::newRow("attributes in any order, either quote, spaces and line breaks in tags")
         << QByteArray("<row\n r='1' ><c t=\"s\"\tr='B1' ><v>0</v ></c><c r = \"C1\"><v>2</v></c></row >") << shared
         << Rows { { QString(), u"Fido"_s, u"2"_s } };
+    QTest::newRow("an attribute's local name may start with a digit")
+        << QByteArray("<row a:1b=\"x\"><c r=\"A1\"><v>1</v></c></row>") << QByteArray() << Rows { { u"1"_s } };
     QTest::newRow("prefixed elements, a prefixed attribute not taken for the reference")
         << QByteArray("<x:row r=\"2\"><x:c x:r=\"C2\" t=\"s\"><x:v>0</x:v></x:c></x:row>") << shared
         << Rows { {}, { u"Fido"_s } };
@@ -277,6 +279,7 @@ void TestSpreadsheetReaders::xlsx_malformedXml_isDamage_data()
     QTest::newRow("a control character") << QByteArray("<row><c><v>1\x01</v></c></row>") << QByteArray();
     QTest::newRow("a name starting with a digit") << QByteArray("<1row/>") << QByteArray();
     QTest::newRow("a name with two colons") << QByteArray("<x:row:y/>") << QByteArray();
+    QTest::newRow("an element's local name starting with a digit") << QByteArray("<x:1row/>") << QByteArray();
     QTest::newRow("an attribute's name starting with a colon") << QByteArray("<row :r=\"1\"/>") << QByteArray();
     QTest::newRow("an element's name with a sign that is no letter") << QByteArray("<row\xC3\x97/>") << QByteArray();
     QTest::newRow("a character that is no character") << QByteArray("<row><c><v>\xEF\xBF\xBE</v></c></row>")
