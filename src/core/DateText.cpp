@@ -1,5 +1,7 @@
 #include "core/DateText.h"
 
+#include <iterator>
+
 QString DateText::pattern()
 {
     return QStringLiteral("dd/MM/yyyy");
@@ -7,7 +9,19 @@ QString DateText::pattern()
 
 QString DateText::format(QDate date)
 {
-    return date.toString(pattern());
+    // Written by hand for the years of four digits: QDate::toString goes
+    // through the locale and the calendar, microseconds a date, which were a
+    // tenth of reading a workbook full of dates.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999)
+        return date.toString(pattern());
+    const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+    const QChar text[] = { digit(day / 10), digit(day), u'/', digit(month / 10), digit(month), u'/',
+        digit(year / 1000), digit(year / 100), digit(year / 10), digit(year) };
+    return QString(text, std::size(text));
 }
 
 namespace {

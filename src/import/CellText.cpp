@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace CellText {
 
@@ -30,10 +31,30 @@ QString number(const QString &stored)
     return decimal;
 }
 
+namespace {
+
+    // A serial of whole days, as most are, read without the general number
+    // parser, which cost more than the rest of a date cell.
+    std::optional<double> wholeDays(QStringView stored)
+    {
+        if (stored.isEmpty() || stored.size() > 7)
+            return std::nullopt;
+        int days = 0;
+        for (const QChar c : stored) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            days = days * 10 + (c.unicode() - u'0');
+        }
+        return days;
+    }
+
+} // namespace
+
 QString dateFromSerial(QStringView stored, bool epoch1904)
 {
-    bool isNumber = false;
-    const double serial = stored.trimmed().toDouble(&isNumber);
+    bool isNumber = true;
+    const std::optional<double> whole = wholeDays(stored);
+    const double serial = whole ? *whole : stored.trimmed().toDouble(&isNumber);
     if (!isNumber || !std::isfinite(serial) || serial < 0 || serial > 2'958'465) // up to 31/12/9999
         return {};
     const QDate epoch = epoch1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);

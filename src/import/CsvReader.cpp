@@ -110,7 +110,13 @@ SpreadsheetContent read(QByteArrayView bytes)
                 ++i;
             endRow();
         } else {
-            field += c;
+            // The rest of an unquoted field at once: a quote within it is
+            // its own character.
+            qsizetype end = i + 1;
+            while (end < size && text[end] != separator && text[end] != u'\r' && text[end] != u'\n')
+                ++end;
+            field += QStringView(text).sliced(i, end - i);
+            i = end - 1;
         }
     }
     if (!field.isEmpty() || !row.isEmpty() || wasQuoted)

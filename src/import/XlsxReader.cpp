@@ -3,11 +3,14 @@
 #include "import/CellText.h"
 #include "import/ImportError.h"
 #include "import/XmlParts.h"
+#include "import/XmlScanner.h"
 #include "import/ZipPackage.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <thread>
@@ -136,24 +139,24 @@ namespace {
 
     // The text of the "t" elements inside the current element, phonetic
     // guides ("rPh") left out; the reader ends on the element's end.
-    QString richText(QXmlStreamReader &xml)
+    QString richText(XmlScanner &xml)
     {
         QString text;
         int depth = 1;
         int phonetic = 0;
         while (depth > 0 && !xml.atEnd()) {
             const auto token = xml.readNext();
-            if (token == QXmlStreamReader::StartElement) {
+            if (token == XmlScanner::StartElement) {
                 ++depth;
-                if (XmlParts::localName(xml) == "rPh"_L1)
+                if (xml.localName() == "rPh"_L1)
                     ++phonetic;
-                else if (XmlParts::localName(xml) == "t"_L1 && phonetic == 0) {
-                    text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                else if (xml.localName() == "t"_L1 && phonetic == 0) {
+                    text += QString::fromUtf8(xml.readElementText());
                     --depth;
                 }
-            } else if (token == QXmlStreamReader::EndElement) {
+            } else if (token == XmlScanner::EndElement) {
                 --depth;
-                if (XmlParts::localName(xml) == "rPh"_L1)
+                if (xml.localName() == "rPh"_L1)
                     --phonetic;
             }
         }
@@ -165,12 +168,12 @@ namespace {
         QStringList strings;
         if (bytes.isEmpty())
             return strings; // a workbook of numbers alone has no shared strings
-        QXmlStreamReader xml(bytes);
+        // As QXmlStreamReader read them, every prefix must be declared.
+        XmlScanner xml(bytes, XmlScanner::Namespaces::Checked);
         while (!xml.atEnd()) {
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == "si"_L1)
+            if (xml.readNext() == XmlScanner::StartElement && xml.localName() == "si"_L1)
                 strings.append(richText(xml));
         }
-        XmlParts::finish(xml);
         return strings;
     }
 
@@ -187,54 +190,111 @@ namespace {
         return i == 0 ? -1 : int(column - 1);
     }
 
+    int columnOf(QByteArrayView reference)
+    {
+        // Letters beyond ASCII count as they counted when the sheet was read
+        // as UTF-16.
+        if (!std::all_of(reference.begin(), reference.end(), [](char c) { return uchar(c) < 0x80; }))
+            return columnOf(QString::fromUtf8(reference));
+        const auto capital = [](char c) { return char(c & ~0x20); };
+        qint64 column = 0;
+        qsizetype i = 0;
+        for (; i < reference.size() && capital(reference[i]) >= 'A' && capital(reference[i]) <= 'Z'; ++i) {
+            column = column * 26 + (capital(reference[i]) - 'A' + 1);
+            if (column > SpreadsheetLimits::columns)
+                throw ImportError::tooLarge();
+        }
+        return i == 0 ? -1 : int(column - 1);
+    }
+
+    // A row's number within [0, limit]; fallback when the row does not say it.
+    qint64 boundedNumber(QByteArrayView text, qint64 fallback, qint64 limit)
+    {
+        if (text.isNull())
+            return fallback;
+        bool ok = false;
+        const qint64 value = text.toLongLong(&ok);
+        if (!ok || value < 0)
+            throw ImportError::damaged();
+        return std::min(value, limit);
+    }
+
+    // What a cell's "t" says its value is.
+    enum class CellType { Number, Shared, Inline, Text, Boolean, IsoDate };
+
+    CellType cellType(QByteArrayView type)
+    {
+        if (type == "s")
+            return CellType::Shared;
+        if (type == "inlineStr")
+            return CellType::Inline;
+        if (type == "str" || type == "e")
+            return CellType::Text;
+        if (type == "b")
+            return CellType::Boolean;
+        if (type == "d")
+            return CellType::IsoDate;
+        return CellType::Number;
+    }
+
     struct SheetReader
     {
         const QStringList &sharedStrings;
         const QList<bool> &dateStyles;
         bool epoch1904;
 
-        QString cellText(QXmlStreamReader &xml, const QXmlStreamAttributes &attributes) const
+        QString cellText(XmlScanner &xml) const
         {
-            const QStringView type = attributes.value("t"_L1);
-            const int style = attributes.value("s"_L1).toInt();
-            QString value;
+            // The attributes go with the next element read: taken first.
+            const CellType type = cellType(xml.attribute("t"_L1));
+            const int style = xml.attribute("s"_L1).toInt();
+            QVarLengthArray<char, 64> value;
             QString inlineText;
             int depth = 1;
             while (depth > 0 && !xml.atEnd()) {
                 const auto token = xml.readNext();
-                if (token == QXmlStreamReader::EndElement) {
+                if (token == XmlScanner::EndElement) {
                     --depth;
-                } else if (token == QXmlStreamReader::StartElement) {
-                    if (XmlParts::localName(xml) == "v"_L1)
-                        value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                    else if (XmlParts::localName(xml) == "is"_L1)
+                } else if (token == XmlScanner::StartElement) {
+                    if (xml.localName() == "v"_L1) {
+                        const QByteArrayView text = xml.readElementText();
+                        value.clear();
+                        value.append(text.data(), text.size());
+                    } else if (xml.localName() == "is"_L1) {
                         inlineText = richText(xml);
-                    else
+                    } else {
                         xml.skipCurrentElement();
+                    }
                 }
             }
-            if (type == "s"_L1) {
+            const QByteArrayView bytes(value.data(), value.size());
+            switch (type) {
+            case CellType::Shared: {
                 bool ok = false;
-                const int index = value.toInt(&ok);
+                const int index = bytes.toInt(&ok);
                 if (!ok || index < 0 || index >= sharedStrings.size())
                     throw ImportError::damaged();
                 return sharedStrings[index];
             }
-            if (type == "inlineStr"_L1)
+            case CellType::Inline:
                 return inlineText;
-            if (type == "str"_L1 || type == "e"_L1)
-                return value;
-            if (type == "b"_L1)
-                return value == "1"_L1 ? u"VERO"_s : u"FALSO"_s;
-            if (type == "d"_L1)
-                return CellText::dateFromIso(value);
-            if (value.isEmpty())
-                return value;
-            if (style >= 0 && style < dateStyles.size() && dateStyles[style]) {
-                const QString date = CellText::dateFromSerial(value, epoch1904);
-                return date.isEmpty() ? CellText::number(value) : date;
+            case CellType::Text:
+                return QString::fromUtf8(bytes);
+            case CellType::Boolean:
+                return bytes == "1" ? u"VERO"_s : u"FALSO"_s;
+            case CellType::IsoDate:
+                return CellText::dateFromIso(QString::fromUtf8(bytes));
+            case CellType::Number:
+                break;
             }
-            return CellText::number(value);
+            const QString number = QString::fromUtf8(bytes);
+            if (number.isEmpty())
+                return number;
+            if (style >= 0 && style < dateStyles.size() && dateStyles[style]) {
+                const QString date = CellText::dateFromSerial(number, epoch1904);
+                return date.isEmpty() ? CellText::number(number) : date;
+            }
+            return CellText::number(number);
         }
 
         // The rows of a sheet's XML, and whether every row says its number.
@@ -248,30 +308,30 @@ namespace {
         {
             Rows read;
             QList<QStringList> &rows = read.rows;
-            QXmlStreamReader xml(bytes);
-            xml.setNamespaceProcessing(false);
+            XmlScanner xml(bytes);
             QStringList *row = nullptr;
             while (!xml.atEnd()) {
-                if (xml.readNext() != QXmlStreamReader::StartElement)
+                if (xml.readNext() != XmlScanner::StartElement)
                     continue;
-                if (XmlParts::localName(xml) == "row"_L1) {
-                    const QXmlStreamAttributes attributes = xml.attributes();
-                    read.numbered = read.numbered && attributes.hasAttribute("r"_L1);
-                    const qint64 number = XmlParts::boundedNumber(attributes, "r"_L1, rows.size() + 1,
-                        SpreadsheetLimits::rows + 1);
+                if (xml.localName() == "row"_L1) {
+                    const QByteArrayView given = xml.attribute("r"_L1);
+                    read.numbered = read.numbered && !given.isNull();
+                    const qint64 number = boundedNumber(given, rows.size() + 1, SpreadsheetLimits::rows + 1);
                     if (number > SpreadsheetLimits::rows)
                         throw ImportError::tooLarge();
                     if (number < rows.size() + 1)
                         throw ImportError::damaged(); // rows come in order
+                    // A row is most often as wide as the one before it.
+                    const qsizetype width = row ? row->size() : 0;
                     rows.resize(number);
                     row = &rows.last();
-                } else if (XmlParts::localName(xml) == "c"_L1 && row) {
-                    const QXmlStreamAttributes attributes = xml.attributes();
-                    const int given = columnOf(attributes.value("r"_L1));
+                    row->reserve(width);
+                } else if (xml.localName() == "c"_L1 && row) {
+                    const int given = columnOf(xml.attribute("r"_L1));
                     const int column = given >= 0 ? given : int(row->size());
                     if (column >= SpreadsheetLimits::columns)
                         throw ImportError::tooLarge();
-                    const QString text = cellText(xml, attributes);
+                    const QString text = cellText(xml);
                     if (text.isEmpty())
                         continue;
                     if (row->size() <= column)
@@ -279,14 +339,13 @@ namespace {
                     (*row)[column] = text;
                 }
             }
-            XmlParts::finish(xml);
             for (QStringList &each : rows)
                 CellText::trimRow(each);
             return read;
         }
 
         // A large sheet is read in two halves at once, one on a thread of its
-        // own: the XML parser is most of an import's time. The halves are
+        // own: reading the XML is most of an import's work. The halves are
         // whole documents, each with the sheet's head and tail around half of
         // its rows; rows that do not say their number are read in one piece.
         QList<QStringList> sheetRows(const QByteArray &bytes) const
@@ -373,10 +432,15 @@ namespace {
             const qsizetype tagEnd = bytes.indexOf('>', split);
             if (tagEnd < 0 || !QByteArrayView(bytes).sliced(split, tagEnd - split).contains(" r=\""))
                 return std::nullopt;
-            const QByteArray head = bytes.first(contentStart);
-            const QByteArray tail = bytes.sliced(contentEnd);
-            return std::pair { head + bytes.sliced(contentStart, split - contentStart) + tail,
-                head + bytes.sliced(split, contentEnd - split) + tail };
+            const QByteArrayView head = QByteArrayView(bytes).first(contentStart);
+            const QByteArrayView tail = QByteArrayView(bytes).sliced(contentEnd);
+            const auto document = [&](QByteArrayView rows) {
+                QByteArray whole;
+                whole.reserve(head.size() + rows.size() + tail.size());
+                return whole.append(head).append(rows).append(tail);
+            };
+            return std::pair { document(QByteArrayView(bytes).sliced(contentStart, split - contentStart)),
+                document(QByteArrayView(bytes).sliced(split, contentEnd - split)) };
         }
     };
 

@@ -22,16 +22,6 @@ inline void finish(const QXmlStreamReader &xml)
         throw ImportError::damaged();
 }
 
-/// The element's name without its prefix: the sheets are read without
-/// namespace processing, which costs a fifth of the reading, and a workbook
-/// may still write "x:row" for "row".
-inline QStringView localName(const QXmlStreamReader &xml)
-{
-    const QStringView name = xml.name();
-    const qsizetype colon = name.lastIndexOf(u':');
-    return colon < 0 ? name : name.sliced(colon + 1);
-}
-
 /// The value of the attribute of that local name, whatever prefix names its
 /// namespace ("office:value" and "value" alike); empty when absent.
 inline QStringView attribute(const QXmlStreamAttributes &attributes, QLatin1StringView name)

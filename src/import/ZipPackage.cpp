@@ -44,6 +44,11 @@ void ZipPackage::unpack(QByteArrayView bytes, const std::function<bool(const QSt
         if (archive_entry_filetype(entry) != AE_IFREG || !wanted(name))
             continue;
         QByteArray data;
+        // Room for the whole part at once, when its header says its size and
+        // the size is within the limit: growing by blocks copied a sheet of
+        // tens of megabytes over and over.
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) <= SpreadsheetLimits::unpackedBytes - unpacked)
+            data.reserve(qsizetype(archive_entry_size(entry)));
         for (;;) {
             const la_ssize_t got = archive_read_data(zip.get(), buffer, sizeof buffer);
             if (got < 0)

@@ -21,6 +21,16 @@ private Q_SLOTS:
         QCOMPARE(DateText::format(QDate()), QString());
     }
 
+    // Written by hand for four-digit years, the text is QDate's own, on
+    // either side of the years it writes by hand too.
+    void formatWritesWhatQDateWrites()
+    {
+        for (QDate date(-20, 1, 1); date <= QDate(10020, 12, 31); date = date.addDays(11))
+            QCOMPARE(DateText::format(date), date.toString(DateText::pattern()));
+        for (const QDate date : { QDate(1, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-1, 12, 31) })
+            QCOMPARE(DateText::format(date), date.toString(DateText::pattern()));
+    }
+
     void parse_data()
     {
         QTest::addColumn<QString>("text");

@@ -21,6 +21,12 @@ private Q_SLOTS:
     void xlsx_readsStringsNumbersAndDates();
     void xlsx_chosenSheet();
     void xlsx_largeSheet_sameRowsWhetherNumberedOrNot();
+    void xlsx_xmlAsWriters_writeIt_data();
+    void xlsx_xmlAsWriters_writeIt();
+    void xlsx_sheetInAnotherEncoding_data();
+    void xlsx_sheetInAnotherEncoding();
+    void xlsx_malformedXml_isDamage_data();
+    void xlsx_malformedXml_isDamage();
     void ods_readsValuesAndRepeats();
     void ods_chosenSheet();
     void programsOwnExport_readAsATable();
@@ -53,6 +59,8 @@ void TestSpreadsheetReaders::csvDialectsAndEncodings_data()
     QTest::newRow("quoted separators, line breaks and doubled quotes")
         << QByteArray("Nome;Note\n\"Rex; il grande\";\"prima riga\nseconda \"\"citata\"\"\"\n")
         << Rows { { u"Nome"_s, u"Note"_s }, { u"Rex; il grande"_s, u"prima riga\nseconda \"citata\""_s } };
+    QTest::newRow("quotes within a field, after text or after a quoted part, kept as text")
+        << QByteArray("Fi\"do;\"a\"b\"c;x\"\r\n") << Rows { { u"Fi\"do"_s, u"ab\"c"_s, u"x\""_s } };
     QTest::newRow("semicolon with commas in amounts")
         << QByteArray("Nome;Peso;Altezza\nFido;12,5;40\nRex;8,25;35,5\n")
         << Rows { { u"Nome"_s, u"Peso"_s, u"Altezza"_s }, { u"Fido"_s, u"12,5"_s, u"40"_s },
@@ -144,6 +152,159 @@ void TestSpreadsheetReaders::xlsx_largeSheet_sameRowsWhetherNumberedOrNot()
     QVERIFY(numbered.size() > (8 << 20));
     QCOMPARE(SpreadsheetReader::read(WorkbookFiles::xlsx({ { u"A"_s, numbered } })).rows, expected);
     QCOMPARE(SpreadsheetReader::read(WorkbookFiles::xlsx({ { u"A"_s, unnumbered } })).rows, expected);
+}
+
+void TestSpreadsheetReaders::xlsx_xmlAsWriters_writeIt_data()
+{
+    // The sheet's rows and the shared strings as different writers spell
+    // the same XML: what QXmlStreamReader read from each, the import reads.
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QByteArray>("shared");
+    QTest::addColumn<Rows>("rows");
+
+    const QByteArray shared = "<si><t>Fido</t></si>";
+    QTest::newRow("attributes in any order, either quote, spaces and line breaks in tags")
+        << QByteArray("<row\n r='1' ><c t=\"s\"\tr='B1' ><v>0</v ></c><c r = \"C1\"><v>2</v></c></row >") << shared
+        << Rows { { QString(), u"Fido"_s, u"2"_s } };
+    QTest::newRow("an attribute's local name may start with a digit")
+        << QByteArray("<row a:1b=\"x\"><c r=\"A1\"><v>1</v></c></row>") << QByteArray() << Rows { { u"1"_s } };
+    QTest::newRow("prefixed elements, a prefixed attribute not taken for the reference")
+        << QByteArray("<x:row r=\"2\"><x:c x:r=\"C2\" t=\"s\"><x:v>0</x:v></x:c></x:row>") << shared
+        << Rows { {}, { u"Fido"_s } };
+    // An empty cell without its reference takes no column.
+    QTest::newRow("rows and cells without references")
+        << QByteArray("<row><c><v>1</v></c><c/><c><v>3</v></c></row><row/><row><c r=\"C3\"><v>4</v></c><c><v>5</v></c></row>")
+        << QByteArray() << Rows { { u"1"_s, u"3"_s }, {}, { QString(), QString(), u"4"_s, u"5"_s } };
+    QTest::newRow("entities and character references in text and attributes")
+        << QByteArray("<row><c t=\"inline&#83;tr\"><is><t>&lt;Fido&gt; &amp; &quot;Rex&apos; &#233;&#x1F415;</t></is></c>"
+                      "<c t=\"s\"><v>&#48;</v></c></row>")
+        << QByteArray("<si><t>Citt\xC3\xA0 &#xe0;</t></si>")
+        << Rows { { u"<Fido> & \"Rex' \u00E9\U0001F415"_s, u"Citt\u00E0 \u00E0"_s } };
+    QTest::newRow("CDATA, comments and processing instructions within the text")
+        << QByteArray("<row><c t=\"inlineStr\"><is><t><![CDATA[a<b>&amp;]]>c<!-- nota --><?pi x?>d</t></is></c>"
+                      "<c><v><![CDATA[1]]>2</v></c><!-- <c><v>9</v></c> --></row>")
+        << QByteArray() << Rows { { u"a<b>&amp;cd"_s, u"12"_s } };
+    QTest::newRow("line breaks in text: CR LF and CR read as LF")
+        << QByteArray("<row><c t=\"inlineStr\"><is><t>a\r\nb\rc\nd&#13;e</t></is></c></row>") << QByteArray()
+        << Rows { { u"a\nb\nc\nd\re"_s } };
+    QTest::newRow("rich text runs, phonetic runs left out, spaces kept")
+        << QByteArray("<row><c t=\"s\"><v>0</v></c><c t=\"s\"><v>1</v></c><c t=\"inlineStr\"><is><r><rPr><b/></rPr>"
+                      "<t>In</t></r><r><t xml:space=\"preserve\"> linea</t></r><rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></is></c></row>")
+        << QByteArray("<si><r><rPr><sz val=\"11\"/></rPr><t xml:space=\"preserve\">Fi </t></r><r><t>do</t></r>"
+                      "<rPh><t>ignored</t></rPh><phoneticPr fontId=\"1\"/></si>"
+                      "<x:si xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:t> Rex </x:t></x:si>")
+        << Rows { { u"Fi do"_s, u" Rex "_s, u"In linea"_s } };
+    QTest::newRow("elements a cell holds beside its value, and others after the rows")
+        << QByteArray("<row><c r=\"A1\" t=\"str\"><f t=\"shared\" ref=\"A1:A2\" si=\"0\">B1&amp;C1</f><v>x</v>"
+                      "<extLst><ext><v>9</v></ext></extLst></c></row></sheetData><mergeCells count=\"1\"><mergeCell ref=\"A1:B1\"/>"
+                      "</mergeCells><sheetData>")
+        << QByteArray() << Rows { { u"x"_s } };
+    QTest::newRow("a value's text across child elements") << QByteArray("<row><c><v>1<b>2</b>3</v></c></row>")
+                                                           << QByteArray() << Rows { { u"123"_s } };
+    QTest::newRow("an empty shared string and an empty inline string")
+        << QByteArray("<row><c t=\"s\"><v>0</v></c><c t=\"inlineStr\"><is/></c><c><v>1</v></c></row>")
+        << QByteArray("<si/>") << Rows { { u"1"_s } };
+    QTest::newRow("numbers with spaces around them")
+        << QByteArray("<row><c t=\"s\"><v> 0 </v></c><c s=\" 1 \"><v>\n43831 </v></c><c><v> 7</v></c></row>")
+        << shared << Rows { { u"Fido"_s, u"01/01/2020"_s, u"7"_s } };
+}
+
+void TestSpreadsheetReaders::xlsx_xmlAsWriters_writeIt()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, shared);
+    QFETCH(Rows, rows);
+    QCOMPARE(SpreadsheetReader::read(WorkbookFiles::xlsx({ { u"A"_s, sheet } }, shared, { 0, 14 })).rows, rows);
+}
+
+void TestSpreadsheetReaders::xlsx_sheetInAnotherEncoding_data()
+{
+    QTest::addColumn<QByteArray>("part");
+    QTest::addColumn<Rows>("rows");
+
+    const QString sheet = u"<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Citt\u00E0</t></is></c></row>"
+                          "</sheetData></worksheet>"_s;
+    const Rows rows { { u"Citt\u00E0"_s } };
+    QByteArray utf16 = "\xFF\xFE";
+    const QString declared = u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>"_s + sheet;
+    utf16.append(reinterpret_cast<const char *>(declared.utf16()), declared.size() * 2);
+    QTest::newRow("UTF-16 with its mark") << utf16 << rows;
+    QTest::newRow("ISO-8859-1 as declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + sheet.toLatin1() << rows;
+    QTest::newRow("UTF-8 declared in small letters, with its mark")
+        << "\xEF\xBB\xBF<?xml version='1.0' encoding='utf-8'?>" + sheet.toUtf8() << rows;
+}
+
+void TestSpreadsheetReaders::xlsx_sheetInAnotherEncoding()
+{
+    QFETCH(QByteArray, part);
+    QFETCH(Rows, rows);
+    const QByteArray workbook = WorkbookFiles::zip({ { u"xl/workbook.xml"_s,
+                                                         "<workbook xmlns:r=\"r\"><sheets><sheet name=\"A\" r:id=\"rId1\"/>"
+                                                         "</sheets></workbook>" },
+        { u"xl/_rels/workbook.xml.rels"_s,
+            "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>" },
+        { u"xl/worksheets/sheet1.xml"_s, part } });
+    QCOMPARE(SpreadsheetReader::read(workbook).rows, rows);
+}
+
+void TestSpreadsheetReaders::xlsx_malformedXml_isDamage_data()
+{
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QByteArray>("shared");
+
+    const QByteArray cell = "<row><c t=\"s\"><v>0</v></c></row>";
+    const QByteArray sharedFido = "<si><t>Fido</t></si>";
+    QTest::newRow("an element closed by another's name") << QByteArray("<row><c><v>1</c></v></row>") << QByteArray();
+    QTest::newRow("a prefixed element closed without its prefix") << QByteArray("<x:row></row>") << QByteArray();
+    QTest::newRow("an entity never declared") << QByteArray("<row><c><v>&nbsp;</v></c></row>") << QByteArray();
+    QTest::newRow("an ampersand alone") << QByteArray("<row><c><v>a & b</v></c></row>") << QByteArray();
+    QTest::newRow("a reference to no character") << QByteArray("<row><c><v>&#0;</v></c></row>") << QByteArray();
+    QTest::newRow("a reference to a surrogate") << QByteArray("<row><c><v>&#xD800;</v></c></row>") << QByteArray();
+    QTest::newRow("a reference beyond Unicode") << QByteArray("<row><c><v>&#x110000;</v></c></row>") << QByteArray();
+    QTest::newRow("an attribute without quotes") << QByteArray("<row r=1/>") << QByteArray();
+    QTest::newRow("an attribute twice") << QByteArray("<row r=\"1\" r=\"1\"/>") << QByteArray();
+    QTest::newRow("a less-than sign in an attribute") << QByteArray("<row r=\"<1\"/>") << QByteArray();
+    QTest::newRow("attributes not apart") << QByteArray("<c r=\"A1\"t=\"s\"/>") << QByteArray();
+    QTest::newRow("a second root") << QByteArray("</sheetData></worksheet><worksheet><sheetData>") << QByteArray();
+    QTest::newRow("text after the root") << QByteArray("</sheetData></worksheet>x<worksheet><sheetData>")
+                                         << QByteArray();
+    QTest::newRow("a comment never closed") << QByteArray("<row><!-- </row>") << QByteArray();
+    QTest::newRow("a double hyphen in a comment") << QByteArray("<row><!-- a -- b --></row>") << QByteArray();
+    QTest::newRow("CDATA never closed") << QByteArray("<row><c><v><![CDATA[1</v></c></row>") << QByteArray();
+    QTest::newRow("CDATA outside the root") << QByteArray("</sheetData></worksheet><![CDATA[x]]><worksheet><sheetData>")
+                                            << QByteArray();
+    QTest::newRow("the end of CDATA in text") << QByteArray("<row><c><v>1]]>2</v></c></row>") << QByteArray();
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("<row><c t=\"inlineStr\"><is><t>Citt\xE0</t></is></c></row>")
+                                              << QByteArray();
+    QTest::newRow("a control character") << QByteArray("<row><c><v>1\x01</v></c></row>") << QByteArray();
+    QTest::newRow("a name starting with a digit") << QByteArray("<1row/>") << QByteArray();
+    QTest::newRow("a name with two colons") << QByteArray("<x:row:y/>") << QByteArray();
+    QTest::newRow("an element's local name starting with a digit") << QByteArray("<x:1row/>") << QByteArray();
+    QTest::newRow("an attribute's name starting with a colon") << QByteArray("<row :r=\"1\"/>") << QByteArray();
+    QTest::newRow("an element's name with a sign that is no letter") << QByteArray("<row\xC3\x97/>") << QByteArray();
+    QTest::newRow("a character that is no character") << QByteArray("<row><c><v>\xEF\xBF\xBE</v></c></row>")
+                                                       << QByteArray();
+    QTest::newRow("a tag never closed") << QByteArray("<row><c r=\"A1\"") << QByteArray();
+    QTest::newRow("a second XML declaration") << QByteArray("<?xml version=\"1.0\"?>") << QByteArray();
+    QTest::newRow("a shared string never closed") << cell << QByteArray("<si><t>Fido</si>");
+    QTest::newRow("shared strings with an undeclared prefix") << cell << QByteArray("<x:si><x:t>Fido</x:t></x:si>");
+    QTest::newRow("shared strings with a prefix declared elsewhere")
+        << cell << QByteArray("<si xmlns:x=\"urn:x\"><t>a</t></si><si><x:t>b</x:t></si>");
+    QTest::newRow("shared strings with an entity never declared") << cell << QByteArray("<si><t>&eacute;</t></si>");
+    QTest::newRow("a shared string index that is no number") << QByteArray("<row><c t=\"s\"><v>a</v></c></row>")
+                                                             << sharedFido;
+}
+
+void TestSpreadsheetReaders::xlsx_malformedXml_isDamage()
+{
+    QFETCH(QByteArray, sheet);
+    QFETCH(QByteArray, shared);
+    try {
+        SpreadsheetReader::read(WorkbookFiles::xlsx({ { u"A"_s, sheet } }, shared));
+        QFAIL("the workbook was read");
+    } catch (const ImportError &error) {
+        QCOMPARE(error.message(), ImportError::damaged().message());
+    }
 }
 
 QByteArray TestSpreadsheetReaders::sampleOds()

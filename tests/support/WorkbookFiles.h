@@ -53,6 +53,14 @@ struct XlsxSheet
     QByteArray sheetData; // the "row" elements
 };
 
+/// A worksheet part around the "row" elements of its sheetData.
+inline QByteArray sheetPart(const QByteArray &sheetData)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+           "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        + sheetData + "</sheetData></worksheet>";
+}
+
 /// An .xlsx workbook. cellFormats lists the number format of each cell style
 /// (a cell's "s"); customFormats the "numFmt" elements; sharedStrings the
 /// "si" elements.
@@ -74,10 +82,7 @@ inline QByteArray xlsx(const QList<XlsxSheet> &sheets, const QByteArray &sharedS
             + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
               "Target=\"worksheets/sheet"
             + n + ".xml\"/>";
-        parts.append({ QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
-            "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
-                + sheets[i].sheetData + "</sheetData></worksheet>" });
+        parts.append({ QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), sheetPart(sheets[i].sheetData) });
     }
     workbook += "</sheets></workbook>";
     relations += "</Relationships>";
