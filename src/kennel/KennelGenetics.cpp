@@ -6,7 +6,9 @@
 #include "storage/Record.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace Pedigree {
 
@@ -32,6 +34,28 @@ double samplingVariance(const WholePedigree &pedigree, const std::vector<double>
         if (parent != unknown)
             variance -= 0.25 * (1 + inbreeding[size_t(parent)]);
     return variance;
+}
+
+// Whether a card stands in the chart both on the sire's side and on the
+// dam's: only then can the litter be inbred within the chart.
+bool sidesShareACard(const BoxKinship<CardBox>::Identities &boxes)
+{
+    std::array<CardNumber, boxCount / 2> sireSide;
+    size_t onSireSide = 0;
+    for (int generation = 1; generation <= generations; ++generation) {
+        const int first = 1 << generation;
+        for (int box = first; box < first + first / 2; ++box)
+            if (boxes[size_t(box)].isSomebody())
+                sireSide[onSireSide++] = boxes[size_t(box)].card;
+    }
+    const auto onSire = std::span(sireSide).first(onSireSide);
+    for (int generation = 1; generation <= generations; ++generation) {
+        const int first = 1 << generation;
+        for (int box = first + first / 2; box < 2 * first; ++box)
+            if (boxes[size_t(box)].isSomebody() && std::ranges::find(onSire, boxes[size_t(box)].card) != onSire.end())
+                return true;
+    }
+    return false;
 }
 
 bool allows(const SireChoice &choice, const Breeder &male, const QString &femaleBreed)
@@ -90,6 +114,10 @@ double fiveGenerationCoefficient(const WholePedigree &pedigree, CardNumber sire,
         boxes[size_t(2 * box)].card = pedigree.sireOf(card);
         boxes[size_t(2 * box + 1)].card = pedigree.damOf(card);
     }
+    // Most males of a plan share no ancestor with the female within the
+    // chart, and their litter's coefficient is 0 without working it out.
+    if (!sidesShareACard(boxes))
+        return 0;
     // The whole pedigree's loops are cut already: no box is cut here.
     return BoxKinship<CardBox>(boxes, {}).inbreedingOf(1);
 }
