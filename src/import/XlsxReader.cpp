@@ -207,18 +207,6 @@ namespace {
         return i == 0 ? -1 : int(column - 1);
     }
 
-    // A row's number within [0, limit]; fallback when the row does not say it.
-    qint64 boundedNumber(QByteArrayView text, qint64 fallback, qint64 limit)
-    {
-        if (text.isNull())
-            return fallback;
-        bool ok = false;
-        const qint64 value = text.toLongLong(&ok);
-        if (!ok || value < 0)
-            throw ImportError::damaged();
-        return std::min(value, limit);
-    }
-
     // What a cell's "t" says its value is.
     enum class CellType { Number, Shared, Inline, Text, Boolean, IsoDate };
 
@@ -316,7 +304,7 @@ namespace {
                 if (xml.localName() == "row"_L1) {
                     const QByteArrayView given = xml.attribute("r"_L1);
                     read.numbered = read.numbered && !given.isNull();
-                    const qint64 number = boundedNumber(given, rows.size() + 1, SpreadsheetLimits::rows + 1);
+                    const qint64 number = XmlParts::boundedNumber(given, rows.size() + 1, SpreadsheetLimits::rows + 1);
                     if (number > SpreadsheetLimits::rows)
                         throw ImportError::tooLarge();
                     if (number < rows.size() + 1)

@@ -33,10 +33,10 @@ inline QStringView attribute(const QXmlStreamAttributes &attributes, QLatin1Stri
     return {};
 }
 
-/// The attribute's value as a whole number within [0, limit]; fallback when absent.
-inline qint64 boundedNumber(const QXmlStreamAttributes &attributes, QLatin1StringView name, qint64 fallback, qint64 limit)
+/// A whole number written in the XML (QStringView or QByteArrayView), within
+/// [0, limit]; fallback when the text is null. Anything else is damage.
+template<typename Text> qint64 boundedNumber(Text text, qint64 fallback, qint64 limit)
 {
-    const QStringView text = attribute(attributes, name);
     if (text.isNull())
         return fallback;
     bool ok = false;
@@ -44,6 +44,12 @@ inline qint64 boundedNumber(const QXmlStreamAttributes &attributes, QLatin1Strin
     if (!ok || value < 0)
         throw ImportError::damaged();
     return std::min(value, limit);
+}
+
+/// The attribute's value as a whole number within [0, limit]; fallback when absent.
+inline qint64 boundedNumber(const QXmlStreamAttributes &attributes, QLatin1StringView name, qint64 fallback, qint64 limit)
+{
+    return boundedNumber(attribute(attributes, name), fallback, limit);
 }
 
 } // namespace XmlParts

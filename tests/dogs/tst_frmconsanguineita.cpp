@@ -14,18 +14,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QString names(const QStringList &rows)
-{
-    QStringList first;
-    for (const QString &row : rows)
-        first.append(row.section(u'|', 0, 0));
-    return first.join(u' ');
-}
-
-} // namespace
-
 class tst_frmConsanguineita : public QObject
 {
     Q_OBJECT
@@ -59,7 +47,7 @@ private Q_SLOTS:
         QFETCH(int, order);
         child<QComboBox>(m_window.get(), "cboOrdine")->setCurrentIndex(order);
         const QStringList rows = gridRows(m_window.get());
-        QTEST(names(rows), "dogs");
+        QTEST(firstCells(rows), "dogs");
         QVERIFY(rows.contains(u"Cucciolo|||25,00\u00A0%|2|20,00\u00A0%"_s));
         QVERIFY(rows.contains(u"Dora|F|Bracco italiano|0,00\u00A0%|1|6,67\u00A0%"_s));
     }

@@ -27,14 +27,6 @@ const QString fulmine = u"Fulmine|Bracco italiano|12/06/2021|12,50\u00A0%|2|12,5
 const QString argo = u"Argo|Bracco italiano|01/01/2015|25,00\u00A0%|2|25,00\u00A0%|50,00\u00A0%"_s;
 const QString ettore = u"Ettore|Bracco italiano|01/03/2020|25,00\u00A0%|2|25,00\u00A0%|50,00\u00A0%"_s;
 
-QString firstColumn(const QStringList &rows)
-{
-    QStringList names;
-    for (const QString &row : rows)
-        names.append(row.section(u'|', 0, 0));
-    return names.join(u' ');
-}
-
 } // namespace
 
 class tst_frmPianoAccoppiamenti : public QObject
@@ -62,7 +54,7 @@ private Q_SLOTS:
             QCOMPARE(gridRows(window), QStringList({ gino, ugo, fulmine, argo, ettore }));
 
             click(child<QCheckBox>(window, "chkStessaRazza"));
-            QCOMPARE(firstColumn(gridRows(window)), u"Ugo Fulmine Argo Ettore"_s);
+            QCOMPARE(firstCells(gridRows(window)), u"Ugo Fulmine Argo Ettore"_s);
             auto *age = child<QLineEdit>(window, "txtEtaMassima");
             age->setFocus();
             QTest::keyClicks(age, u"6"_s);
@@ -73,7 +65,7 @@ private Q_SLOTS:
             age->clear();
             QTest::keyClick(age, Qt::Key_Return);
             child<QComboBox>(window, "cboFemmina")->setCurrentIndex(0); // Bea
-            QCOMPARE(firstColumn(gridRows(window)), u"Argo Fulmine Gino Ugo Ettore"_s);
+            QCOMPARE(firstCells(gridRows(window)), u"Argo Fulmine Gino Ugo Ettore"_s);
             checked = true;
             window->close();
         });

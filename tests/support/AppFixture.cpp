@@ -125,6 +125,14 @@ QStringList gridRows(QWidget *window)
     return tableRows(child<QTableView>(window, "grdRecords"), 1);
 }
 
+QString firstCells(const QStringList &rows)
+{
+    QStringList first;
+    for (const QString &row : rows)
+        first.append(row.section(u'|', 0, 0));
+    return first.join(u' ');
+}
+
 void doubleClickGridRow(QWidget *window, int row)
 {
     auto *view = child<QTableView>(window, "grdRecords");

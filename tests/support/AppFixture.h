@@ -84,6 +84,8 @@ QStringList tableRows(const QTableView *table, int firstColumn = 0);
 /// The rows of a grid window's grid ("grdRecords") as tableRows gives them:
 /// every column after the running number.
 QStringList gridRows(QWidget *window);
+/// The first cell of each of those rows (a list's names, in its order), joined by spaces.
+QString firstCells(const QStringList &rows);
 /// Double-clicks a row (counted from 0) of that grid, as the user does.
 void doubleClickGridRow(QWidget *window, int row);
 
