@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -313,21 +314,11 @@ private:
     QByteArray m_bytes;
 };
 
-// The dog a record names, as wholeNumber reads its stored bytes: straight
-// from the digits when the field holds nothing else, as it nearly always does.
+// The dog a record names.
 std::optional<qint64> dogOf(const char *record)
 {
-    const char *field = record + HealthRecord::fields[HealthRecord::Cane].offset;
-    const int length = static_cast<unsigned char>(field[0]);
-    if (length >= 1 && length <= 9) {
-        qint64 number = 0;
-        int at = 1;
-        for (; at <= length && field[at] >= '0' && field[at] <= '9'; ++at)
-            number = number * 10 + (field[at] - '0');
-        if (at > length)
-            return number;
-    }
-    return wholeNumber(storedAt(record, HealthRecord::Cane));
+    return StoredFields::wholeNumberAt(record + HealthRecord::fields[HealthRecord::Cane].offset,
+                                       HealthRecord::fields[HealthRecord::Cane].capacity);
 }
 
 // The whole-archive scan of every dog's due entries: judges the records a
@@ -350,18 +341,37 @@ public:
     }
 
     /// The entries due, of any dog and not repeated, once every record is
-    /// judged: those found due when met that are their series' latest still.
+    /// judged: those found due when met that are their series' latest still,
+    /// by due date, then dog, then place in the archive. The records are put
+    /// in order before their entries are made, which are costly to move.
     QList<Entry> entries()
     {
-        QList<Entry> due;
+        struct Due
+        {
+            qint64 dueDay;
+            qint64 dog;
+            qint64 position;
+            RecordView record;
+        };
+        std::vector<Due> due;
         m_dueRecords.forEach([&](quint32 place, qint64 position, const RecordView &record) {
             if (m_latest.at(place).position != position)
                 return;
-            const qint64 dog = *wholeNumber(record.storedBytes(HealthRecord::Cane));
-            if (std::optional<Entry> entry = record.fieldsFit() ? entryOf(record, dog, position) : std::nullopt)
-                due.append(std::move(*entry));
+            // Kept only when due, so its due date is a day.
+            due.push_back({ *DateText::julianDay(record.storedBytes(HealthRecord::Scadenza)),
+                            *wholeNumber(record.storedBytes(HealthRecord::Cane)), position, record });
         });
-        return due;
+        std::sort(due.begin(), due.end(), [](const Due &a, const Due &b) {
+            return std::tie(a.dueDay, a.dog, a.position) < std::tie(b.dueDay, b.dog, b.position);
+        });
+        QList<Entry> entries;
+        entries.reserve(qsizetype(due.size()));
+        for (const Due &kept : due) {
+            if (std::optional<Entry> entry = kept.record.fieldsFit() ? entryOf(kept.record, kept.dog, kept.position)
+                                                                   : std::nullopt)
+                entries.append(std::move(*entry));
+        }
+        return entries;
     }
 
 private:
@@ -428,11 +438,7 @@ template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDu
             scan.judge(file.readManyInPlace(end - index), index + 1);
     }
     file.closeFile();
-    QList<Entry> due = scan.entries();
-    std::sort(due.begin(), due.end(), [](const Entry &a, const Entry &b) {
-        return a.due < b.due || (a.due == b.due && (a.dog < b.dog || (a.dog == b.dog && a.position < b.position)));
-    });
-    return due;
+    return scan.entries();
 }
 
 } // namespace
