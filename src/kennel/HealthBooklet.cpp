@@ -139,8 +139,7 @@ private:
 
     quint32 numberOfSeries(quint64 series)
     {
-        const auto [at, added] = m_numbers.try_emplace(series, quint32(m_numbers.size()));
-        return at->second;
+        return m_numbers.try_emplace(series, quint32(m_numbers.size())).first->second;
     }
 
     struct Known
