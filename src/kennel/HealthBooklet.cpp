@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace HealthBooklet {
@@ -92,21 +94,24 @@ quint64 seriesOf(const char *record)
 // here, for a comparison of eight words, rather than working it out again.
 // The bytes are compared whole, those beyond either text too: two records
 // whose bytes differ there only are told apart and miss, never mistaken.
+// Each series is given a small number, in the order first met, so that a
+// dog's series can be kept in a few bytes and compared as one number.
 class KnownSeries
 {
 public:
-    quint64 of(const char *record)
+    /// The number of the record's series.
+    quint32 numberOf(const char *record)
     {
         const Stored stored = storedOf(record);
         Known &known = m_known[indexOf(stored)];
         quint64 differ = 0;
         for (size_t i = 0; i < stored.size(); ++i)
             differ |= stored[i] ^ known.stored[i];
-        if (differ != 0 || !known.series) {
+        if (differ != 0 || !known.number) {
             known.stored = stored;
-            known.series = seriesOf(record);
+            known.number = numberOfSeries(seriesOf(record));
         }
-        return *known.series;
+        return *known.number;
     }
 
 private:
@@ -132,12 +137,18 @@ private:
         return size_t(((stored[0] ^ stored[2] ^ stored[3]) * 0x9E3779B97F4A7C15ULL) >> 56);
     }
 
+    quint32 numberOfSeries(quint64 series)
+    {
+        return m_numbers.try_emplace(series, quint32(m_numbers.size())).first->second;
+    }
+
     struct Known
     {
         Stored stored {};
-        std::optional<quint64> series;
+        std::optional<quint32> number;
     };
     std::array<Known, 256> m_known {};
+    std::unordered_map<quint64, quint32> m_numbers; // by the series' hash
 };
 
 QString text(const RecordView &record, Field field)
@@ -219,79 +230,56 @@ struct LatestOfSeries
 };
 
 // The latest entry of every dog's series, for the whole-archive scan, which
-// looks one up for every record and in no order a cache could foresee: an
-// open-addressed table of sixteen-byte slots, so that the series of ten
-// thousand dogs stay within the processor's cache. A slot is keyed by the
-// dog and its series hashed together (two of them meeting is as unlikely
-// as two series meeting); the dog is read again from the few entries due.
+// looks one up for every record: each dog's series in a short list, found
+// from the dog's card position, so that the lists of dogs met in their
+// order lie in the order the cache reads ahead. A series is known by its
+// place, which stays while the scan goes on.
 class LatestOfEachSeries
 {
 public:
-    /// The key of the dog's series.
-    static quint64 keyOf(qint64 dog, quint64 series)
+    /// The place of the dog's series (see KnownSeries); its position is 0
+    /// when not met yet.
+    quint32 placeOf(qint64 dog, quint32 series)
     {
-        return (series ^ (quint64(dog) * 0x9E3779B97F4A7C15ULL)) | 1; // never 0, a free slot's
-    }
-
-    /// Makes room for count series more, so that of() never moves the slots.
-    /// At most three slots in four are taken: a dog's series are met in no
-    /// order, so the table is kept small enough for the cache rather than
-    /// sparse enough for short searches.
-    void reserve(size_t count)
-    {
-        while (4 * (m_used + count) > 3 * m_slots.size())
-            grow();
-    }
-
-    /// Starts bringing the slot of key into the cache, for a later of().
-    void prefetch(quint64 key) const { __builtin_prefetch(&m_slots[home(key, m_slots.size())]); }
-
-    /// The series of key; one whose position is 0 when not met yet. There
-    /// must be room for it (reserve).
-    LatestOfSeries &of(quint64 key)
-    {
-        Slot &slot = m_slots[find(m_slots, key)];
-        if (slot.key == 0) {
-            slot.key = key;
-            ++m_used;
+        quint32 &first = firstOf(dog);
+        for (quint32 at = first; at != none; at = m_series[at].next) {
+            if (m_series[at].series == series)
+                return at;
         }
-        return slot.latest;
+        m_series.push_back({ series, first, {} });
+        first = quint32(m_series.size() - 1);
+        return first;
     }
+
+    LatestOfSeries &at(quint32 place) { return m_series[place].latest; }
 
 private:
-    struct Slot
+    static constexpr quint32 none = ~quint32(0);
+    // Card positions up to here are looked up straight away: the dog
+    // archive's cards are counted from 1, and a number beyond (a damaged
+    // record) is rare enough for a hash.
+    static constexpr qint64 directDogs = 1 << 20;
+
+    struct DogSeries
     {
-        quint64 key = 0;
+        quint32 series;
+        quint32 next; // the dog's next series, or none
         LatestOfSeries latest;
     };
-    static_assert(sizeof(Slot) == 16);
+    static_assert(sizeof(DogSeries) == 16);
 
-    static size_t home(quint64 key, size_t slotCount)
+    quint32 &firstOf(qint64 dog)
     {
-        return size_t(key ^ (key >> 29)) & (slotCount - 1);
+        if (dog >= directDogs)
+            return m_firstOfFarDog.try_emplace(dog, none).first->second;
+        if (size_t(dog) >= m_firstOfDog.size())
+            m_firstOfDog.resize(std::max(size_t(dog) + 1, 2 * m_firstOfDog.size()), none);
+        return m_firstOfDog[size_t(dog)];
     }
 
-    // The slot that holds key, or the free one where it goes.
-    static size_t find(const std::vector<Slot> &slots, quint64 key)
-    {
-        size_t at = home(key, slots.size());
-        while (slots[at].key != 0 && slots[at].key != key)
-            at = (at + 1) & (slots.size() - 1);
-        return at;
-    }
-
-    void grow()
-    {
-        std::vector<Slot> larger(std::max<size_t>(1024, 2 * m_slots.size()));
-        for (const Slot &slot : m_slots) {
-            if (slot.key != 0)
-                larger[find(larger, slot.key)] = slot;
-        }
-        m_slots.swap(larger);
-    }
-
-    std::vector<Slot> m_slots;
-    size_t m_used = 0;
+    std::vector<quint32> m_firstOfDog; // by the dog's card position
+    std::unordered_map<qint64, quint32> m_firstOfFarDog;
+    std::vector<DogSeries> m_series;
 };
 
 // Copies of the records the scan found due when it met them, each the
@@ -300,24 +288,24 @@ private:
 class DueRecords
 {
 public:
-    void keep(quint64 key, qint64 position, const char *record)
+    void keep(quint32 place, qint64 position, const char *record)
     {
-        m_kept.push_back({ key, position, m_bytes.size() });
+        m_kept.push_back({ place, position, m_bytes.size() });
         m_bytes.append(record, HealthRecord::recordSize);
     }
 
-    /// Calls visit(key, position, record) for every record kept.
+    /// Calls visit(place, position, record) for every record kept.
     template<typename Visit> void forEach(Visit visit) const
     {
         for (const Kept &kept : m_kept)
-            visit(kept.key, kept.position,
+            visit(kept.place, kept.position,
                   RecordView(HealthRecord::layout(), m_bytes.constData() + kept.offset));
     }
 
 private:
     struct Kept
     {
-        quint64 key;
+        quint32 place;
         qint64 position;
         qsizetype offset;
     };
@@ -325,95 +313,87 @@ private:
     QByteArray m_bytes;
 };
 
+// The dog a record names.
+std::optional<qint64> dogOf(const char *record)
+{
+    return StoredFields::wholeNumberAt(record + HealthRecord::fields[HealthRecord::Cane].offset,
+                                       HealthRecord::fields[HealthRecord::Cane].capacity);
+}
+
 // The whole-archive scan of every dog's due entries: judges the records a
 // block at a time, keeps the latest entry of each dog's series and a copy of
 // each one due when met (whether its due date isDue accepts, given its notice).
 template<typename IsDue> class DueScan
 {
 public:
-    /// A scan of an archive of records records.
-    DueScan(qint64 records, IsDue isDue)
+    explicit DueScan(IsDue isDue)
         : m_isDue(isDue)
     {
-        // Room at first for a series in every four records, about what
-        // booklets kept for years hold: growing the table costs as much as
-        // filling it again.
-        m_latest.reserve(size_t(records / 4));
     }
 
     /// Judges records (whole ones, one after the other), the first at
     /// firstPosition (1-based), the last first: see dueEntries.
     void judge(QByteArrayView records, qint64 firstPosition)
     {
-        readKeys(records, firstPosition);
-        keepLatest();
+        for (qsizetype at = records.size() - HealthRecord::recordSize; at >= 0; at -= HealthRecord::recordSize)
+            judgeRecord(records.data() + at, firstPosition + at / HealthRecord::recordSize);
     }
 
     /// The entries due, of any dog and not repeated, once every record is
-    /// judged: those found due when met that are their series' latest still.
+    /// judged: those found due when met that are their series' latest still,
+    /// by due date, then dog, then place in the archive. The records are put
+    /// in order before their entries are made, which are costly to move.
     QList<Entry> entries()
     {
-        QList<Entry> due;
-        m_dueRecords.forEach([&](quint64 key, qint64 position, const RecordView &record) {
-            if (m_latest.of(key).position != position)
+        struct Due
+        {
+            qint64 dueDay;
+            qint64 dog;
+            qint64 position;
+            RecordView record;
+        };
+        std::vector<Due> due;
+        m_dueRecords.forEach([&](quint32 place, qint64 position, const RecordView &record) {
+            if (m_latest.at(place).position != position)
                 return;
-            const qint64 dog = *wholeNumber(record.storedBytes(HealthRecord::Cane));
-            if (std::optional<Entry> entry = record.fieldsFit() ? entryOf(record, dog, position) : std::nullopt)
-                due.append(std::move(*entry));
+            // Kept only when due, so its due date is a day.
+            due.push_back({ *DateText::julianDay(record.storedBytes(HealthRecord::Scadenza)),
+                            *wholeNumber(record.storedBytes(HealthRecord::Cane)), position, record });
         });
-        return due;
+        std::sort(due.begin(), due.end(), [](const Due &a, const Due &b) {
+            return std::tie(a.dueDay, a.dog, a.position) < std::tie(b.dueDay, b.dog, b.position);
+        });
+        QList<Entry> entries;
+        entries.reserve(qsizetype(due.size()));
+        for (const Due &kept : due) {
+            if (std::optional<Entry> entry = kept.record.fieldsFit() ? entryOf(kept.record, kept.dog, kept.position)
+                                                                   : std::nullopt)
+                entries.append(std::move(*entry));
+        }
+        return entries;
     }
 
 private:
-    // A record judged: its dog's series, its date and its place.
-    struct Met
+    // The record, kept when it is the latest of its series so far (and
+    // copied when it is due). A record that names no dog is passed over
+    // here, one whose date is not a day only once it would be kept: most
+    // records are older entries of a series met already, and the order of
+    // the digits is enough to pass them over.
+    void judgeRecord(const char *record, qint64 position)
     {
-        quint64 key;
-        qint32 day;
-        quint32 position;
-        const char *record;
-    };
-
-    // The records' keys and dates, before any is looked up. A record that
-    // names no dog is passed over here, one whose date is not a day only once
-    // it would be kept: most records are older entries of a series met
-    // already, and the order of the digits is enough to pass them over.
-    void readKeys(QByteArrayView records, qint64 firstPosition)
-    {
-        m_met.clear();
-        qint64 position = firstPosition;
-        for (qsizetype at = 0; at < records.size(); at += HealthRecord::recordSize, ++position) {
-            const char *record = records.data() + at;
-            const std::optional<qint64> dog = wholeNumber(storedAt(record, HealthRecord::Cane));
-            const QByteArrayView date = storedAt(record, HealthRecord::Data);
-            if (dog && date.size() == 10) {
-                m_met.push_back({ LatestOfEachSeries::keyOf(*dog, m_knownSeries.of(record)), dayOrder(date),
-                                  quint32(position), record });
-            }
-        }
-    }
-
-    // Each record met, the last first, kept when it is the latest of its
-    // series so far (and copied when it is due). Its slot is brought into
-    // the cache some records ahead: the series of many dogs do not fit the
-    // nearest cache, and are met in no order it could foresee.
-    void keepLatest()
-    {
-        constexpr size_t fetchedAhead = 32;
-        m_latest.reserve(m_met.size());
-        for (size_t i = m_met.size(); i-- > 0;) {
-            if (i >= fetchedAhead)
-                m_latest.prefetch(m_met[i - fetchedAhead].key);
-            const Met &met = m_met[i];
-            LatestOfSeries &series = m_latest.of(met.key);
-            const bool latest
-                = series.position == 0 || isLater(met.day, met.position, series.day, series.position);
-            // Without a date a record is no entry and repeats none.
-            if (latest && DateText::julianDay(storedAt(met.record, HealthRecord::Data))) {
-                series = { met.day, met.position };
-                if (isDueRecord(met.record))
-                    m_dueRecords.keep(met.key, met.position, met.record);
-            }
+        const std::optional<qint64> dog = dogOf(record);
+        const QByteArrayView date = storedAt(record, HealthRecord::Data);
+        if (!dog || date.size() != 10)
+            return;
+        const quint32 place = m_latest.placeOf(*dog, m_knownSeries.numberOf(record));
+        LatestOfSeries &series = m_latest.at(place);
+        const qint32 day = dayOrder(date);
+        const bool latest = series.position == 0 || isLater(day, position, series.day, series.position);
+        // Without a date a record is no entry and repeats none.
+        if (latest && DateText::julianDay(date)) {
+            series = { day, quint32(position) };
+            if (isDueRecord(record))
+                m_dueRecords.keep(place, position, record);
         }
     }
 
@@ -429,7 +409,6 @@ private:
     KnownSeries m_knownSeries;
     LatestOfEachSeries m_latest;
     DueRecords m_dueRecords;
-    std::vector<Met> m_met;
 };
 
 // Every entry of any dog, not repeated, whose due date isDue accepts (given
@@ -450,7 +429,7 @@ template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDu
     RecordFile file;
     file.openOrCreate(path, HealthRecord::recordSize);
     file.refuseBeyond(maximumRecords);
-    DueScan<IsDue> scan(file.recordCount(), isDue);
+    DueScan<IsDue> scan(isDue);
     for (qint64 end = file.recordCount(), first = 0; end > 0; end = first) {
         first = std::max<qint64>(0, end - file.recordsReadAtOnce());
         file.seekRecord(first);
@@ -458,11 +437,7 @@ template<typename IsDue> QList<Entry> dueEntries(const QString &path, IsDue isDu
             scan.judge(file.readManyInPlace(end - index), index + 1);
     }
     file.closeFile();
-    QList<Entry> due = scan.entries();
-    std::sort(due.begin(), due.end(), [](const Entry &a, const Entry &b) {
-        return a.due < b.due || (a.due == b.due && (a.dog < b.dog || (a.dog == b.dog && a.position < b.position)));
-    });
-    return due;
+    return scan.entries();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "kennel/HeatLog.h"
 
+#include "core/DateText.h"
 #include "kennel/StoredFields.h"
 #include "storage/HeatRecord.h"
 #include "storage/MatingRecord.h"
@@ -114,8 +115,9 @@ private:
     std::vector<std::vector<int>> m_spilled;
 };
 
-// Calls visit(record) for every record of the archive at path whose female
-// is readable, when the archive exists.
+// Calls visit(record, female) for every record of the archive at path whose
+// female is readable, when the archive exists: a block of records at a time,
+// so that a scan makes few system calls.
 template<typename Visit> void scanArchive(const QString &path, const RecordLayout &layout, Visit visit)
 {
     if (!QFileInfo::exists(path))
@@ -124,13 +126,39 @@ template<typename Visit> void scanArchive(const QString &path, const RecordLayou
     file.openOrCreate(path, layout.recordSize());
     file.refuseBeyond(maximumRecords);
     while (!file.atEnd()) {
-        const RecordView record(layout, file.readNextInPlace());
-        const std::optional<qint64> dog = StoredFields::wholeNumber(record, 0);
-        if (dog && *dog >= 1 && *dog <= largestDogPosition)
-            visit(record, *dog);
+        const QByteArrayView records = file.readManyInPlace(file.recordCount() - file.currentIndex());
+        for (qsizetype at = 0; at < records.size(); at += layout.recordSize()) {
+            const RecordView record(layout, records.data() + at);
+            const std::optional<qint64> dog = StoredFields::wholeNumber(record, 0);
+            if (dog && *dog >= 1 && *dog <= largestDogPosition)
+                visit(record, *dog);
+        }
     }
     file.closeFile();
 }
+
+// The Julian day of a date field, nothing when it is no day.
+std::optional<qint64> julianDayOf(const RecordView &record, int field)
+{
+    return DateText::julianDay(record.storedBytes(field));
+}
+
+// The first matings whose whelping is announced on today, as Julian days:
+// those from which the day expected, less the notice, is today or earlier,
+// and the window's last day today or later.
+struct MatingsToAnnounce
+{
+    qint64 first;
+    qint64 last;
+
+    explicit MatingsToAnnounce(QDate today)
+        : first(today.toJulianDay() - HeatCycle::latestWhelpingDays)
+        , last(today.toJulianDay() - HeatCycle::gestationDays + whelpingNoticeDays)
+    {
+    }
+
+    bool contains(qint64 firstMating) const { return firstMating >= first && firstMating <= last; }
+};
 
 } // namespace
 
@@ -140,11 +168,11 @@ QList<Announcement> toAnnounce(const QString &heatsPath, const QString &matingsP
 
     Females females;
     scanArchive(heatsPath, HeatRecord::layout(), [&females](const RecordView &record, qint64 dog) {
-        const QDate start = StoredFields::date(record, HeatRecord::Inizio);
-        if (!start.isValid())
+        const std::optional<qint64> start = julianDayOf(record, HeatRecord::Inizio);
+        if (!start)
             return;
         const std::optional<qint64> notice = StoredFields::wholeNumber(record, HeatRecord::Preavviso);
-        females.add(dog, int(start.toJulianDay()), notice ? int(*notice) : defaultNoticeDays);
+        females.add(dog, int(*start), notice ? int(*notice) : defaultNoticeDays);
     });
     females.forEach([&](const FemaleHeats &female, int earliest) {
         const QDate expected = HeatCycle::expectedNextHeat(QDate::fromJulianDay(earliest),
@@ -155,13 +183,15 @@ QList<Announcement> toAnnounce(const QString &heatsPath, const QString &matingsP
             announced.append({ Announcement::Heat, female.dog, expected });
     });
 
+    const MatingsToAnnounce matingsToAnnounce(today);
     scanArchive(matingsPath, MatingRecord::layout(), [&](const RecordView &record, qint64 dog) {
         if (record.storedBytes(MatingRecord::Esito) == QByteArrayView(&MatingRecord::notTaken, 1))
             return;
-        const HeatCycle::Whelping whelping = HeatCycle::whelpingAfter(StoredFields::date(record, MatingRecord::Data1));
-        if (whelping.expected.isValid() && today >= whelping.expected.addDays(-whelpingNoticeDays)
-            && today <= whelping.latest)
-            announced.append({ Announcement::Whelping, dog, whelping.expected });
+        const std::optional<qint64> firstMating = julianDayOf(record, MatingRecord::Data1);
+        if (firstMating && matingsToAnnounce.contains(*firstMating)) {
+            const QDate expected = HeatCycle::whelpingAfter(QDate::fromJulianDay(*firstMating)).expected;
+            announced.append({ Announcement::Whelping, dog, expected });
+        }
     });
 
     std::stable_sort(announced.begin(), announced.end(), [](const Announcement &a, const Announcement &b) {

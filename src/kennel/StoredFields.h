@@ -27,10 +27,28 @@ inline std::optional<qint64> wholeNumber(QByteArrayView digits)
     return number;
 }
 
+/// The short text field at field (its length byte first) as a whole number,
+/// as wholeNumber reads its stored bytes: straight from its digits when it
+/// holds nothing else, as a dog's position nearly always does.
+inline std::optional<qint64> wholeNumberAt(const char *field, int capacity)
+{
+    const int length = static_cast<unsigned char>(field[0]);
+    if (length >= 1 && length <= 9 && length <= capacity) {
+        qint64 number = 0;
+        int at = 1;
+        for (; at <= length && field[at] >= '0' && field[at] <= '9'; ++at)
+            number = number * 10 + (field[at] - '0');
+        if (at > length)
+            return number;
+    }
+    return wholeNumber(shortTextBytes(field, capacity));
+}
+
 /// The field as a whole number (see wholeNumber).
 inline std::optional<qint64> wholeNumber(const RecordView &record, int field)
 {
-    return wholeNumber(record.storedBytes(field));
+    const FieldSpec &spec = record.layout().field(field);
+    return wholeNumberAt(record.data() + spec.offset, spec.capacity);
 }
 
 /// The field as a date written "dd/mm/yyyy"; invalid for any other text.

@@ -191,7 +191,7 @@ void RecordFile::readAhead(qint64 records)
     if (m_index >= recordCount())
         fail("read");
     m_readAhead.resize(std::min({ records, recordsReadAtOnce(), recordCount() - m_index }) * m_recordSize);
-    const qint64 got = m_file.seek(m_index * m_recordSize) ? m_file.read(m_readAhead.data(), m_readAhead.size()) : -1;
+    const qint64 got = readBlock(m_index * m_recordSize, m_readAhead.data(), m_readAhead.size());
     // A file cut short under the scan (by a program that ignores the lock)
     // still yields every whole record before the cut, however large the
     // block asked for: the failure comes at the first record that is missing.
@@ -202,6 +202,27 @@ void RecordFile::readAhead(qint64 records)
     }
     m_readAheadFirst = m_index;
     m_readAheadEnd = m_index + whole;
+}
+
+// A block read where it lies, without moving the file's position: one
+// system call, where a seek and a read take two, and on a busy machine each
+// costs about as much as copying the block.
+qint64 RecordFile::readBlock(qint64 offset, char *data, qint64 size)
+{
+#ifdef Q_OS_UNIX
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t read = ::pread(m_file.handle(), data + got, size_t(size - got), off_t(offset + got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return got > 0 ? got : read;
+        got += read;
+    }
+    return got;
+#else
+    return m_file.seek(offset) ? m_file.read(data, size) : -1;
+#endif
 }
 
 bool RecordFile::holdsRecord(qint64 index, QByteArrayView expected)

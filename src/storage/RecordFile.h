@@ -143,6 +143,7 @@ private:
     void setSize(qint64 size);
     bool currentIsReadAhead() const;
     void readAhead(qint64 records);
+    qint64 readBlock(qint64 offset, char *data, qint64 size);
     void dropReadAhead();
     void checkOpen() const;
     [[noreturn]] void fail(const char *what) const;

@@ -295,6 +295,34 @@ private Q_SLOTS:
         QCOMPARE(whats(HealthBooklet::toAnnounce(m_path, day("05/03/2026"))), announced);
     }
 
+    // The dog a record names, as its field holds it: each record's dose is
+    // overdue, and a booster of dog 8's stored after it repeats it only when
+    // it is dog 8's. The field given with its length byte.
+    void dueAcrossDogs_dogField_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("digits") << "\x01" "7"_ba << QStringList { u"7 rabbia"_s };
+        QTest::newRow("the booster's dog") << "\x01" "8"_ba << QStringList {};
+        QTest::newRow("leading zeros") << "\x03" "008"_ba << QStringList {};
+        QTest::newRow("blanks around") << "\x04" " 8 \t"_ba << QStringList {};
+        QTest::newRow("length beyond the field") << "\xC8" "8"_ba << QStringList {};
+        QTest::newRow("letter among the digits") << "\x02" "8a"_ba << QStringList {};
+        QTest::newRow("ten digits") << "\x0A" "0000000008"_ba << QStringList {};
+        QTest::newRow("nine digits") << "\x09" "999999999"_ba << QStringList { u"999999999 rabbia"_s };
+        QTest::newRow("a million and more") << "\x07" "1048584"_ba << QStringList { u"1048584 rabbia"_s };
+    }
+    void dueAcrossDogs_dogField()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QStringList, announced);
+        QByteArray dose = storedRecord(1, u"01/03/2025"_s, u"rabbia"_s, u"01/03/2026"_s);
+        const int capacity = HealthRecord::layout().field(HealthRecord::Cane).capacity;
+        dose.replace(0, 1 + capacity, field.leftJustified(1 + capacity, '\0'));
+        writeArchive(m_path, dose + storedRecord(8, u"02/03/2026"_s, u"rabbia"_s, u"02/03/2027"_s));
+        QCOMPARE(whats(HealthBooklet::toAnnounce(m_path, day("05/03/2026"))), announced);
+    }
+
     // A kennel's worth of series, stored in no order of dog: thousands of
     // dogs, each with a dose due, repeated for every other dog by a booster
     // stored much later in the archive.
