@@ -47,8 +47,8 @@ inline std::optional<qint64> wholeNumberAt(const char *field, int capacity)
 /// The field as a whole number (see wholeNumber).
 inline std::optional<qint64> wholeNumber(const RecordView &record, int field)
 {
-    const FieldSpec &spec = record.layout().field(field);
-    return wholeNumberAt(record.data() + spec.offset, spec.capacity);
+    const FieldSpec &stored = record.layout().field(field);
+    return wholeNumberAt(record.data() + stored.offset, stored.capacity);
 }
 
 /// The field as a date written "dd/mm/yyyy"; invalid for any other text.
