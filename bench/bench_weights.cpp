@@ -48,8 +48,8 @@ void openWindow(benchmark::State &state)
     DesktopShell shell;
     SystemClock clock;
     PrimaryScreen screen;
-    MediaSound sound;
-    SystemPrinting printing;
+    SoundOnDemand sound;
+    SystemPrinting printing(messages);
     DialogProgress progress;
     AppContext context { ProgramFolder(folder),
         { messages, fileDialogs, shell, clock, screen, sound, printing, progress } };

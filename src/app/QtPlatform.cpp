@@ -1,17 +1,17 @@
 #include "app/QtPlatform.h"
 
 #include "app/ToolkitTexts.h"
+#include "core/Modules.h"
+#include "platform/SoundMaker.h"
+#include "platform/SystemPrinter.h"
 #include "report/ReportPainter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QToolBar>
 #include <QScreen>
 #include <QUrl>
 
@@ -114,62 +114,62 @@ QSize PrimaryScreen::size() const
     return screen ? screen->size() : QSize(1024, 768);
 }
 
-namespace {
-
-// A printer set to the report's sheet, drawing from the sheet's corner.
-void prepareFor(QPrinter &printer, const Report::PreparedReport &report)
+bool SoundOnDemand::load(const QString &path)
 {
-    printer.setFullPage(true);
-    printer.setPageLayout(Report::pageLayout(report));
-    printer.setCreator(QApplication::applicationName());
+    if (!m_sound) {
+        if (!QFileInfo(path).isFile())
+            return false;
+        if (SoundMaker *maker = Modules::maker<SoundMaker>(QStringLiteral("zampora_suono")))
+            m_sound = maker->make();
+    }
+    return m_sound && m_sound->load(path);
 }
 
-int lastPage(const Report::PreparedReport &report)
+bool SoundOnDemand::isLoaded() const
 {
-    return int(report.pages.size()) - 1;
+    return m_sound && m_sound->isLoaded();
+}
+
+void SoundOnDemand::play()
+{
+    if (m_sound)
+        m_sound->play();
+}
+
+void SoundOnDemand::stop()
+{
+    if (m_sound)
+        m_sound->stop();
+}
+
+namespace {
+
+// The printing module, or nothing when the installation lacks it.
+SystemPrinter *systemPrinter()
+{
+    return Modules::maker<SystemPrinter>(QStringLiteral("zampora_stampa"));
+}
+
+SystemPrinter::PaintPages paintingOf(const Report::PreparedReport &report)
+{
+    return [&report](QPagedPaintDevice &device, int first, int last) {
+        return Report::paintPages(device, report, first, last);
+    };
 }
 
 } // namespace
 
 bool SystemPrinting::print(QWidget *owner, const Report::PreparedReport &report)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    prepareFor(printer, report);
-    QPrintDialog dialog(&printer, owner);
-    dialog.setMinMax(1, lastPage(report) + 1);
-    if (dialog.exec() != QDialog::Accepted)
-        return true;
-    const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-    const int last = printer.toPage() > 0 ? std::min(printer.toPage() - 1, lastPage(report)) : lastPage(report);
-    return Report::paintPages(printer, report, first, last);
+    SystemPrinter *printer = systemPrinter();
+    return printer && printer->print(owner, Report::pageLayout(report), int(report.pages.size()), paintingOf(report));
 }
 
 void SystemPrinting::preview(QWidget *owner, const Report::PreparedReport &report)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    prepareFor(printer, report);
-    QPrintPreviewDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral(" Anteprima di stampa"));
-    dialog.setWindowState(Qt::WindowMaximized);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-        [&report](QPrinter *target) { Report::paintPages(*target, report, 0, lastPage(report)); });
-
-    // The report is laid out for its own sheet: the preview offers printing,
-    // zoom, full screen and closing, nothing that changes the page.
-    if (auto *tools = dialog.findChild<QToolBar *>()) {
-        for (QAction *action : tools->actions()) {
-            const QString text = action->text();
-            if (text == QLatin1String("Portrait") || text == QLatin1String("Landscape")
-                || text == QLatin1String("Page setup"))
-                action->setVisible(false);
-        }
-        QAction *fullScreen = tools->addAction(QStringLiteral("Schermo intero"));
-        fullScreen->setCheckable(true);
-        QObject::connect(fullScreen, &QAction::toggled, &dialog, [&dialog](bool on) {
-            on ? dialog.showFullScreen() : dialog.showNormal();
-        });
-        QObject::connect(tools->addAction(QStringLiteral("Chiudi")), &QAction::triggered, &dialog,
-            &QDialog::reject);
-    }
-    dialog.exec();
+    if (SystemPrinter *printer = systemPrinter())
+        printer->preview(owner, Report::pageLayout(report), int(report.pages.size()), paintingOf(report));
+    else
+        m_messages.error(owner, QStringLiteral("L'anteprima di stampa non è disponibile: all'installazione del "
+                                               "programma manca il modulo zampora_stampa."));
 }

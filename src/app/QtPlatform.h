@@ -36,29 +36,32 @@ public:
     QSize size() const override;
 };
 
-// Plays through Qt Multimedia. The player is made on the first load, so that
-// a run that never sounds the alarm never starts the media back end.
-class MediaSound final : public Sound
+// Plays through the sound module, loaded with the first sound file: a run
+// that never sounds the alarm loads no media back end. Without the module
+// the alarm is silent, as it is for a file that cannot be played.
+class SoundOnDemand final : public Sound
 {
 public:
-    MediaSound();
-    ~MediaSound() override;
-
     bool load(const QString &path) override;
     bool isLoaded() const override;
     void play() override;
     void stop() override;
 
 private:
-    struct Player;
-    std::unique_ptr<Player> m_player;
+    std::unique_ptr<Sound> m_sound;
 };
 
+// Prints and previews through the printing module, loaded with the first
+// print or preview.
 class SystemPrinting final : public Printing
 {
 public:
+    explicit SystemPrinting(MessageBoxes &messages) : m_messages(messages) { }
     bool print(QWidget *owner, const Report::PreparedReport &report) override;
     void preview(QWidget *owner, const Report::PreparedReport &report) override;
+
+private:
+    MessageBoxes &m_messages;
 };
 
 // Runs the work on a thread of its own under a modal QProgressDialog. The
@@ -83,7 +86,7 @@ private:
     DesktopShell m_shell;
     SystemClock m_clock;
     PrimaryScreen m_screen;
-    MediaSound m_sound;
-    SystemPrinting m_printing;
+    SoundOnDemand m_sound;
+    SystemPrinting m_printing { m_messages };
     DialogProgress m_progress;
 };

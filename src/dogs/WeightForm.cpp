@@ -1,7 +1,7 @@
 #include "dogs/WeightForm.h"
 
 #include "dogs/DogLogParts.h"
-#include "dogs/WeightChart.h"
+#include "dogs/WeightChartView.h"
 #include "storage/WeightRecord.h"
 #include "ui/BoxStyle.h"
 #include "ui/CardParts.h"
@@ -9,7 +9,6 @@
 #include "ui/PictureButton.h"
 
 #include <QBoxLayout>
-#include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,13 +47,7 @@ WeightForm::WeightForm(QWidget *window)
     tableColumn->addWidget(tblPesate);
 
     QWidget *chartPanel = whitePanel("panGrafico", { 608, 58, 496, 420 }, panContainer);
-    grafPeso = new QChartView(WeightChart::make(), chartPanel);
-    grafPeso->setObjectName(QStringLiteral("grafPeso"));
-    grafPeso->setRenderHint(QPainter::Antialiasing);
-    // Repainting only the regions the scene reports leaves bits of the old
-    // markers behind when the line is replaced; a chart this size repaints
-    // whole at no cost.
-    grafPeso->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    grafPeso = WeightChartView::make(chartPanel);
     auto *chartColumn = new QVBoxLayout(chartPanel);
     chartColumn->setContentsMargins(4, 4, 4, 4);
     chartColumn->addWidget(grafPeso);

@@ -2,7 +2,6 @@
 
 class GradientWidget;
 class PictureButton;
-class QChartView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +20,7 @@ public:
     GradientWidget *panContainer;
     QLabel *lblTitolo;
     QTableView *tblPesate;
-    QChartView *grafPeso;
+    QWidget *grafPeso;
     QLabel *lblGraficoVuoto;
 
     QLineEdit *txtData;

@@ -1,7 +1,7 @@
 #include "dogs/WeightReport.h"
 
 #include "dogs/DogLogReport.h"
-#include "dogs/WeightChart.h"
+#include "dogs/WeightChartView.h"
 #include "kennel/WeightTable.h"
 
 namespace {
@@ -30,7 +30,7 @@ Report::ReportTemplate weightReport(const QString &title, const WeightTable &tab
 
     report.addBand(QStringLiteral("Grafico"), chartHeight + 4)
         .add(PictureObject { QStringLiteral("imgGrafico"), QRectF(0, 0, width, chartHeight),
-            WeightChart::picture(table.weighings(), chartPoints, chartScale) });
+            WeightChartView::picture(table.weighings(), chartPoints, chartScale) });
 
     DogLogReport::addTable(
         report, table, columns, 9, QStringLiteral("Pesate"), QStringLiteral("Nessuna pesata registrata."));

@@ -1,7 +1,7 @@
 #include "dogs/frmPesoCane.h"
 
 #include "core/DateText.h"
-#include "dogs/WeightChart.h"
+#include "dogs/WeightChartView.h"
 #include "dogs/WeightReport.h"
 #include "kennel/WeightTable.h"
 #include "help/Help.h"
@@ -11,15 +11,11 @@
 #include "storage/WeightRecord.h"
 #include "ui/DecimalCommaValidator.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QTableView>
-#include <QToolTip>
 
 using WeightLog::Weighing;
 
@@ -58,7 +54,6 @@ frmPesoCane::frmPesoCane(AppContext &context, QWidget *card, const Dog &dog, Wri
 
     connect(m_form.tblPesate->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmPesoCane::tblPesateSelected);
-    connect(WeightChart::series(m_form.grafPeso->chart()), &QLineSeries::hovered, this, &frmPesoCane::grafPesoHovered);
     connect(m_form.btnAggiungi, &QPushButton::clicked, this, &frmPesoCane::btnAggiungiClick);
     connect(m_form.btnModifica, &QPushButton::clicked, this, &frmPesoCane::btnModificaClick);
     connect(m_form.btnElimina, &QPushButton::clicked, this, &frmPesoCane::btnEliminaClick);
@@ -89,7 +84,7 @@ bool frmPesoCane::showLog(qint64 selectPosition)
         return false;
     sayUnreadable(log.unreadable);
     m_table->setLog(log.weighings, m_birth);
-    WeightChart::show(m_form.grafPeso->chart(), log.weighings);
+    WeightChartView::show(m_form.grafPeso, log.weighings);
     m_form.lblGraficoVuoto->setVisible(log.weighings.isEmpty());
     showEntryAt(m_form.tblPesate, *m_table, selectPosition);
     return true;
@@ -260,14 +255,4 @@ void frmPesoCane::cmdPdfClick()
     ReportOutput::savePdfAndOfferToOpen(m_context, this, weightReport(documentTitle, *m_table),
         { ReportOutput::pdfFileName({ QStringLiteral("Peso"), m_dog.name }), documentTitle,
             QStringLiteral("del registro delle pesate") });
-}
-
-void frmPesoCane::grafPesoHovered(const QPointF &point, bool state)
-{
-    const QString text = state ? WeightChart::hoverText(WeightChart::series(m_form.grafPeso->chart())->points(), point) : QString();
-    m_form.grafPeso->setToolTip(text);
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(QCursor::pos(), text, m_form.grafPeso);
 }

@@ -50,7 +50,6 @@ private:
     void rereadChangedLog();
     void cmdStampaClick();
     void cmdPdfClick();
-    void grafPesoHovered(const QPointF &point, bool state);
 
     /// The weighing the boxes hold, once it passes the checks.
     std::optional<WeightLog::Weighing> checkedWeighing(qint64 editedPosition);

@@ -10,7 +10,7 @@
 #include "tst_frmcani_fixture.h"
 
 #include "kennel/WeightLog.h"
-#include "dogs/WeightChart.h"
+#include "kennel/WeightChart.h"
 #include "dogs/frmPesoCane.h"
 #include "storage/WeightRecord.h"
 #include "ui/UnsavedChanges.h"

@@ -6,12 +6,13 @@
 # (--root, its own package database, no maintainer scripts), elsewhere it is
 # unpacked there; apt only simulates the install, to prove that the
 # computed dependencies resolve.
-#   tst_package.sh SOURCE-DIR WORK-DIR VERSION SHIPPED-NAMES(;-separated)
+#   tst_package.sh SOURCE-DIR WORK-DIR VERSION SHIPPED-NAMES(;-separated) MODULES(;-separated)
 set -euo pipefail
 source_dir=$1
 work=$2
 VERSION=$3
 IFS=';' read -r -a SHIPPED <<<"$4"
+IFS=';' read -r -a MODULES <<<"$5"
 . "$(dirname "$0")/firststart.sh"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate appstreamcli; do
@@ -57,6 +58,10 @@ for path in "${expected[@]}"; do
     grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 pass "the package holds the program, ${SHIPPED[*]}, the desktop entry, the icons and the manual page"
+for module in "${MODULES[@]}"; do
+    grep -qE "^\./usr/lib/([^/]+/)?zampora/$module\.so$" <<<"$contents" || fail "the package lacks the module $module"
+done
+pass "the package holds the modules ${MODULES[*]}"
 
 lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian found errors"; }
 sed 's/^/    lintian: /' "$work/lintian.log"
@@ -113,4 +118,10 @@ pass "a first start filled ~/.local/share/zampora with ${SHIPPED[*]}"
 python3 -c 'import sys, zipfile; sys.exit("unins000.dll" not in zipfile.ZipFile(sys.argv[1]).namelist())' \
     "$work/copia.zip" || fail "the backup lacks the settings file of ~/.local/share/zampora"
 pass "--backup saved ~/.local/share/zampora"
+
+# A task that needs a module finds it where the package put it.
+"$program" --esporta-calendario 2026 "$work/anno.ics" >"$work/calendar.log" 2>&1 \
+    || { cat "$work/calendar.log"; fail "--esporta-calendario"; }
+head -n 1 "$work/anno.ics" | grep -q "^BEGIN:VCALENDAR" || fail "the exported calendar is no iCalendar file"
+pass "--esporta-calendario wrote its calendar through the installed module"
 echo "$passed passed, 0 failed"

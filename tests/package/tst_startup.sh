@@ -13,6 +13,16 @@ trap 'rm -rf "$work"' EXIT
 
 check_version "$program"
 
+# The libraries of the modules are loaded when first needed, never at a start.
+linked=$(ldd "$program")
+for library in libQt6Multimedia libQt6PrintSupport libQt6Charts libical; do
+    if grep -q "$library" <<<"$linked"; then
+        echo "FAIL: the program links $library, which only a module may load"
+        exit 1
+    fi
+done
+echo "ok: the program links no library of its modules"
+
 folder=$work/nuova/cartella
 first_start "$folder" "$program" --cartella "$folder"
 for name in "${SHIPPED[@]}"; do
@@ -43,4 +53,4 @@ wait $pid 2>/dev/null || true
 [ -f "$folder/Guida.pdf" ] || { echo "FAIL: the manual was not copied"; exit 1; }
 [ ! -e "$folder/unins000.dll" ] || { echo "FAIL: a folder with data got the initial settings file"; exit 1; }
 echo "ok: a folder with data and no settings file stays closed"
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"

@@ -1,4 +1,4 @@
-#include "app/QtPlatform.h"
+#include "app/sound/MediaSound.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDebug>
+#include <QDir>
+#include <QPluginLoader>
+
+// The parts of the program that need a large library of their own (the media
+// back end, the printer support, the charts, ZIP archives, iCalendar) are
+// modules: Qt plugins in the modules' folder, loaded the first time they are
+// needed, so that a start loads only what the first window uses. A module's
+// root object may outlive the application: it holds nothing that needs the
+// application, and what it makes is owned by whoever asked for it.
+namespace Modules {
+
+/// The modules' folder: the same path relative to the executable in the build
+/// tree and in an installation.
+QString folder();
+
+/// The maker of module name (its file name without prefix and suffix, as
+/// "zampora_suono"), loaded on the first call and kept loaded; nullptr when the
+/// module cannot be loaded or makes something else, which an installation
+/// missing a file is the only cause of.
+template<typename Maker>
+Maker *maker(const QString &name)
+{
+    QPluginLoader loader(QDir(folder()).filePath(name));
+    // A module's threads and handlers may still run while the program ends.
+    loader.setLoadHints(QLibrary::PreventUnloadHint);
+    if (auto *made = qobject_cast<Maker *>(loader.instance()))
+        return made;
+    qWarning().noquote() << "Modulo" << name << "non caricato:" << loader.errorString();
+    return nullptr;
+}
+
+} // namespace Modules
