@@ -1,13 +1,11 @@
 #include "backup/ArchiveReader.h"
 
 #include "backup/Messages.h"
+#include "backup/ZipLibrary.h"
 #include "storage/ProgramFolder.h"
 
 #include <QFile>
 #include <QStringList>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 namespace Backup {
 
@@ -39,25 +37,27 @@ namespace {
 
 void ArchiveReader::Free::operator()(archive *a) const
 {
-    archive_read_free(a);
+    zipFunctions<Error>().archive_read_free(a);
 }
 
 ArchiveReader::ArchiveReader(QFile &file)
-    : m_archive(archive_read_new())
+    : m_zip(zipFunctions<Error>())
+    , m_archive(m_zip.archive_read_new())
     , m_buffer(chunkBytes, Qt::Uninitialized)
 {
     // The seekable reader trusts the central directory at the end of the
     // file, so a truncated archive is refused at once.
-    archive_read_support_format_zip_seekable(m_archive.get());
-    opened(file.isOpen() ? archive_read_open_fd(m_archive.get(), file.handle(), size_t(chunkBytes)) : ARCHIVE_FATAL);
+    m_zip.archive_read_support_format_zip_seekable(m_archive.get());
+    opened(file.isOpen() ? m_zip.archive_read_open_fd(m_archive.get(), file.handle(), size_t(chunkBytes)) : ARCHIVE_FATAL);
 }
 
 ArchiveReader::ArchiveReader(QByteArrayView bytes)
-    : m_archive(archive_read_new())
+    : m_zip(zipFunctions<Error>())
+    , m_archive(m_zip.archive_read_new())
     , m_buffer(chunkBytes, Qt::Uninitialized)
 {
-    archive_read_support_format_zip_seekable(m_archive.get());
-    opened(archive_read_open_memory(m_archive.get(), bytes.data(), size_t(bytes.size())));
+    m_zip.archive_read_support_format_zip_seekable(m_archive.get());
+    opened(m_zip.archive_read_open_memory(m_archive.get(), bytes.data(), size_t(bytes.size())));
 }
 
 ArchiveReader::~ArchiveReader() = default;
@@ -71,19 +71,19 @@ void ArchiveReader::opened(int status)
 std::optional<ArchiveEntry> ArchiveReader::next()
 {
     archive_entry *entry = nullptr;
-    const int status = archive_read_next_header(m_archive.get(), &entry);
+    const int status = m_zip.archive_read_next_header(m_archive.get(), &entry);
     if (status == ARCHIVE_EOF)
         return std::nullopt;
     if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
         throw Error(Messages::damaged());
 
-    const mode_t type = archive_entry_filetype(entry);
-    const char *raw = archive_entry_pathname_utf8(entry);
-    ArchiveEntry found { raw ? QString::fromUtf8(raw) : QString(), type == AE_IFDIR, archive_entry_mtime(entry),
-        archive_entry_size_is_set(entry) ? qint64(archive_entry_size(entry)) : 0 };
+    const mode_t type = m_zip.archive_entry_filetype(entry);
+    const char *raw = m_zip.archive_entry_pathname_utf8(entry);
+    ArchiveEntry found { raw ? QString::fromUtf8(raw) : QString(), type == AE_IFDIR, m_zip.archive_entry_mtime(entry),
+        m_zip.archive_entry_size_is_set(entry) ? qint64(m_zip.archive_entry_size(entry)) : 0 };
     if (found.folder && found.name.endsWith(u'/'))
         found.name.chop(1);
-    if (!raw || (type != AE_IFREG && type != AE_IFDIR) || archive_entry_hardlink(entry) || archive_entry_symlink(entry)
+    if (!raw || (type != AE_IFREG && type != AE_IFDIR) || m_zip.archive_entry_hardlink(entry) || m_zip.archive_entry_symlink(entry)
         || !allowedName(found.name, found.folder))
         throw Error(Messages::forbiddenPath(raw ? QString::fromUtf8(raw) : QStringLiteral("?")));
     return found;
@@ -91,7 +91,7 @@ std::optional<ArchiveEntry> ArchiveReader::next()
 
 qint64 ArchiveReader::readSome()
 {
-    const la_ssize_t got = archive_read_data(m_archive.get(), m_buffer.data(), size_t(m_buffer.size()));
+    const la_ssize_t got = m_zip.archive_read_data(m_archive.get(), m_buffer.data(), size_t(m_buffer.size()));
     if (got < 0)
         throw Error(Messages::damaged());
     return qint64(got);

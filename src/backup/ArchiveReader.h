@@ -12,6 +12,7 @@
 #include <optional>
 
 class QFile;
+struct ZipFunctions;
 struct archive;
 
 namespace Backup {
@@ -71,6 +72,7 @@ private:
     qint64 readSome();
 
     Utf8Names m_names;
+    const ZipFunctions &m_zip;
     std::unique_ptr<archive, Free> m_archive;
     QByteArray m_buffer;
 };

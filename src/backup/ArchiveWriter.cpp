@@ -1,12 +1,10 @@
 #include "backup/ArchiveWriter.h"
 
 #include "backup/Messages.h"
+#include "backup/ZipLibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -91,7 +89,7 @@ constexpr qint64 chunkBytes = 1 << 20;
 
 struct EntryDeleter
 {
-    void operator()(archive_entry *e) const { archive_entry_free(e); }
+    void operator()(archive_entry *e) const { zipFunctions<Error>().archive_entry_free(e); }
 };
 
 la_ssize_t writeToDevice(archive *a, void *client, const void *buffer, size_t length)
@@ -99,7 +97,7 @@ la_ssize_t writeToDevice(archive *a, void *client, const void *buffer, size_t le
     auto *out = static_cast<QIODevice *>(client);
     const qint64 written = out->write(static_cast<const char *>(buffer), qint64(length));
     if (written != qint64(length)) {
-        archive_set_error(a, EIO, "%s", qPrintable(out->errorString()));
+        zipFunctions<Error>().archive_set_error(a, EIO, "%s", qPrintable(out->errorString()));
         return -1;
     }
     return la_ssize_t(written);
@@ -109,22 +107,23 @@ la_ssize_t writeToDevice(archive *a, void *client, const void *buffer, size_t le
 
 void ArchiveWriter::Free::operator()(archive *a) const
 {
-    archive_write_free(a);
+    zipFunctions<Error>().archive_write_free(a);
 }
 
 ArchiveWriter::ArchiveWriter(QIODevice &out, const QString &shownPath)
     : m_shownPath(shownPath)
-    , m_archive(archive_write_new())
+    , m_zip(zipFunctions<Error>())
+    , m_archive(m_zip.archive_write_new())
     , m_hasher(std::make_unique<SideHasher>())
     , m_buffer(chunkBytes, Qt::Uninitialized)
 {
     archive *a = m_archive.get();
-    archive_write_set_format_zip(a);
-    archive_write_set_format_option(a, "zip", "compression", "store");
-    archive_write_set_format_option(a, "zip", "hdrcharset", "UTF-8");
+    m_zip.archive_write_set_format_zip(a);
+    m_zip.archive_write_set_format_option(a, "zip", "compression", "store");
+    m_zip.archive_write_set_format_option(a, "zip", "hdrcharset", "UTF-8");
     // Unblocked: every piece goes straight to the file, and nothing pads its end.
-    archive_write_set_bytes_per_block(a, 0);
-    if (archive_write_open(a, &out, nullptr, writeToDevice, nullptr) != ARCHIVE_OK)
+    m_zip.archive_write_set_bytes_per_block(a, 0);
+    if (m_zip.archive_write_open(a, &out, nullptr, writeToDevice, nullptr) != ARCHIVE_OK)
         throw Error(Messages::cannotWrite(m_shownPath));
 }
 
@@ -167,27 +166,27 @@ void ArchiveWriter::addData(const QString &name, const QByteArray &data)
 
 void ArchiveWriter::close()
 {
-    if (archive_write_close(m_archive.get()) != ARCHIVE_OK)
+    if (m_zip.archive_write_close(m_archive.get()) != ARCHIVE_OK)
         throw Error(Messages::cannotWrite(m_shownPath));
 }
 
 void ArchiveWriter::writeHeader(const QString &name, unsigned int type, int permissions, qint64 size, qint64 modified)
 {
-    const std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());
-    archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+    const std::unique_ptr<archive_entry, EntryDeleter> entry(m_zip.archive_entry_new());
+    m_zip.archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
     if (modified != 0)
-        archive_entry_set_mtime(entry.get(), modified, 0);
-    archive_entry_set_filetype(entry.get(), type);
-    archive_entry_set_perm(entry.get(), permissions);
+        m_zip.archive_entry_set_mtime(entry.get(), modified, 0);
+    m_zip.archive_entry_set_filetype(entry.get(), type);
+    m_zip.archive_entry_set_perm(entry.get(), permissions);
     if (type == AE_IFREG)
-        archive_entry_set_size(entry.get(), size);
-    if (archive_write_header(m_archive.get(), entry.get()) != ARCHIVE_OK)
+        m_zip.archive_entry_set_size(entry.get(), size);
+    if (m_zip.archive_write_header(m_archive.get(), entry.get()) != ARCHIVE_OK)
         throw Error(Messages::cannotWrite(m_shownPath));
 }
 
 void ArchiveWriter::writeData(const char *data, qint64 size)
 {
-    if (archive_write_data(m_archive.get(), data, size_t(size)) != la_ssize_t(size))
+    if (m_zip.archive_write_data(m_archive.get(), data, size_t(size)) != la_ssize_t(size))
         throw Error(Messages::cannotWrite(m_shownPath));
 }
 

@@ -12,6 +12,7 @@
 
 class QFile;
 class QIODevice;
+struct ZipFunctions;
 struct archive;
 
 namespace Backup {
@@ -52,6 +53,7 @@ private:
 
     Utf8Names m_names;
     QString m_shownPath;
+    const ZipFunctions &m_zip;
     std::unique_ptr<archive, Free> m_archive;
     std::unique_ptr<SideHasher> m_hasher;
     QByteArray m_buffer;

@@ -4,7 +4,8 @@
 #include <QMap>
 #include <QString>
 
-#include <nettle/sha2.h>
+#include "backup/Backup.h"
+#include "backup/ZipLibrary.h"
 
 #include <optional>
 
@@ -39,10 +40,10 @@ std::optional<Contents> parse(const QByteArray &text);
 class Sha256
 {
 public:
-    Sha256() { sha256_init(&m_context); }
+    Sha256() { zipFunctions<Error>().sha256_init(&m_context); }
     void add(const char *data, qint64 size)
     {
-        sha256_update(&m_context, size_t(size), reinterpret_cast<const uint8_t *>(data));
+        zipFunctions<Error>().sha256_update(&m_context, size_t(size), reinterpret_cast<const uint8_t *>(data));
     }
     QByteArray hex();
 

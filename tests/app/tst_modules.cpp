@@ -1,6 +1,7 @@
 // The modules load from the modules' folder and give the interface their
 // users ask for.
 
+#include "backup/ZipLibrary.h"
 #include "calendar/CalendarWriter.h"
 #include "core/Modules.h"
 #include "dogs/WeightChartMaker.h"
@@ -24,6 +25,7 @@ private Q_SLOTS:
         QTest::newRow("printer") << u"zampora_stampa"_s << QByteArray(qobject_interface_iid<SystemPrinter *>());
         QTest::newRow("chart") << u"zampora_grafico"_s << QByteArray(qobject_interface_iid<WeightChartMaker *>());
         QTest::newRow("calendar") << u"zampora_calendario"_s << QByteArray(qobject_interface_iid<CalendarWriter *>());
+        QTest::newRow("zip") << u"zampora_zip"_s << QByteArray(qobject_interface_iid<ZipLibrary *>());
     }
 
     void everyModuleGivesItsInterface()

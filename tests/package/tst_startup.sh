@@ -15,7 +15,7 @@ check_version "$program"
 
 # The libraries of the modules are loaded when first needed, never at a start.
 linked=$(ldd "$program")
-for library in libQt6Multimedia libQt6PrintSupport libQt6Charts libical; do
+for library in libQt6Multimedia libQt6PrintSupport libQt6Charts libical libarchive libnettle; do
     if grep -q "$library" <<<"$linked"; then
         echo "FAIL: the program links $library, which only a module may load"
         exit 1
