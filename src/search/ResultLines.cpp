@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace ResultLines {
@@ -105,61 +106,87 @@ const std::array<quint8, 65536> &listRanks()
 
 } // namespace
 
+namespace {
+
+// A line to sort: sixteen of its ranks packed side by side, so that a
+// comparison reaches into none of the lines scattered over the heap, whose
+// cache misses would otherwise cost most of the sort. The line's place and
+// its record's position ride along, so that the positions are written back
+// in the new order without a walk in random order through them; each fits 32
+// bits (a file of 2^32 records would hold half a terabyte), which keeps an
+// entry 24 bytes.
+struct SortEntry
+{
+    quint64 head[2];
+    quint32 line;
+    quint32 position;
+};
+
+using Ranks = std::array<quint8, 65536>;
+
+// Packs the ranks of characters from..from+15 of the line into its head. A
+// rank of 0 only stands for a NUL, which sorts like the end of a shorter line.
+void packHead(SortEntry &entry, const Ranks &ranks, QStringView line, qsizetype from)
+{
+    entry.head[0] = entry.head[1] = 0;
+    for (qsizetype i = from; i < std::min<qsizetype>(line.size(), from + 16); ++i)
+        entry.head[(i - from) / 8] |= quint64(ranks[line.utf16()[i]]) << (8 * (7 - (i - from) % 8));
+}
+
+// Sorts entries whose heads hold the ranks from character `from` on and whose
+// lines agree before it: by their heads, then each run of equal heads by the
+// next sixteen ranks, and so on; lines that agree to the end of the longest
+// are in the order of their lengths, then in the file's.
+void sortFrom(std::span<SortEntry> entries, qsizetype from, const Ranks &ranks, const QStringList &lines)
+{
+    const auto headLess = [](const SortEntry &a, const SortEntry &b) {
+        return a.head[0] != b.head[0] ? a.head[0] < b.head[0] : a.head[1] < b.head[1];
+    };
+    std::sort(entries.begin(), entries.end(), headLess);
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto runEnd = std::find_if(run + 1, entries.end(), [&](const SortEntry &e) { return headLess(*run, e); });
+        if (runEnd - run > 1) {
+            qsizetype longest = 0;
+            for (auto e = run; e != runEnd; ++e)
+                longest = std::max(longest, lines[e->line].size());
+            if (longest <= from + 16) {
+                std::sort(run, runEnd, [&](const SortEntry &a, const SortEntry &b) {
+                    const qsizetype aLength = lines[a.line].size();
+                    const qsizetype bLength = lines[b.line].size();
+                    return aLength != bLength ? aLength < bLength : a.line < b.line;
+                });
+            } else {
+                for (auto e = run; e != runEnd; ++e)
+                    packHead(*e, ranks, lines[e->line], from + 16);
+                sortFrom({ run, runEnd }, from + 16, ranks, lines);
+            }
+        }
+        run = runEnd;
+    }
+}
+
+} // namespace
+
 void sortAsListed(Listing &listing)
 {
     QStringList &lines = listing.lines;
     Q_ASSERT(listing.positions.size() == lines.size());
-    const std::array<quint8, 65536> &ranks = listRanks();
-    const auto rankedLess = [&ranks](const QString &a, const QString &b) {
-        const qsizetype common = std::min(a.size(), b.size());
-        const auto *x = a.utf16();
-        const auto *y = b.utf16();
-        for (qsizetype i = 0; i < common; ++i)
-            if (ranks[x[i]] != ranks[y[i]])
-                return ranks[x[i]] < ranks[y[i]];
-        return a.size() < b.size();
-    };
-
-    // The first sixteen ranks of each line packed side by side in one array:
-    // most comparisons end there, without reaching into the lines scattered
-    // over the heap, whose cache misses would otherwise cost most of the sort.
-    // The line's place and its record's position ride along, so that the
-    // positions are written back in the new order without a walk in random
-    // order through them; each fits 32 bits (a file of 2^32 records would
-    // hold half a terabyte), which keeps an entry 24 bytes.
-    struct Entry
-    {
-        quint64 head[2];
-        quint32 line;
-        quint32 position;
-    };
-    std::vector<Entry> entries(size_t(lines.size()));
+    const Ranks &ranks = listRanks();
+    std::vector<SortEntry> entries(size_t(lines.size()));
     for (qsizetype index = 0; index < lines.size(); ++index) {
-        Entry &entry = entries[size_t(index)];
         Q_ASSERT(index <= std::numeric_limits<quint32>::max()
                  && listing.positions[index] <= std::numeric_limits<quint32>::max());
-        entry = { { 0, 0 }, quint32(index), quint32(listing.positions[index]) };
-        const QString &line = lines[index];
-        // A rank of 0 only stands for a NUL, which sorts like the end of a shorter line.
-        for (qsizetype i = 0; i < std::min<qsizetype>(line.size(), 16); ++i)
-            entry.head[i / 8] |= quint64(ranks[line.utf16()[i]]) << (8 * (7 - i % 8));
+        SortEntry &entry = entries[size_t(index)];
+        entry.line = quint32(index);
+        entry.position = quint32(listing.positions[index]);
+        packHead(entry, ranks, lines[index], 0);
     }
-    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-        if (a.head[0] != b.head[0])
-            return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1])
-            return a.head[1] < b.head[1];
-        if (rankedLess(lines[a.line], lines[b.line]))
-            return true;
-        if (rankedLess(lines[b.line], lines[a.line]))
-            return false;
-        return a.line < b.line; // equal lines keep their order
-    });
+    sortFrom(entries, 0, ranks, lines);
 
     QStringList sorted;
     sorted.reserve(lines.size());
     qint64 *position = listing.positions.data();
-    for (const Entry &entry : entries) {
+    for (const SortEntry &entry : entries) {
         sorted.append(std::move(lines[entry.line]));
         *position++ = entry.position;
     }

@@ -8,6 +8,8 @@
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
 #include "storage/ScheduleRecord.h"
+#include "storage/ShortText.h"
+#include "storage/Windows1252.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -107,6 +109,33 @@ private Q_SLOTS:
                 QStringLiteral("BOBI"), QStringLiteral("D\u2019Artagnan"), QStringLiteral("Dàrio"),
                 QStringLiteral("Zara"), QStringLiteral("[Rex]"), QStringLiteral("_fido"), QStringLiteral("Èrcole") }));
         QCOMPARE(listing.positions, (QList<qint64> { 10, 3, 1, 5, 8, 9, 4, 6, 7, 2 }));
+    }
+
+    // Lines alike for long stretches, of every length, with NULs and letters
+    // beyond ASCII: the order is the code page's once a to z are capitals,
+    // then the shorter first, then the file's.
+    void longLinesSortAsTheirCodes()
+    {
+        const QString letters = QStringLiteral("aAbB \u2019\u00E9\u20AC");
+        QStringList lines;
+        for (int i = 0; i < 600; ++i) {
+            QString line = i % 2 ? QString(20, u'x') : QString();
+            for (int left = (i * 7) % 23; left > 0; --left)
+                line += (i * 31 + left * 17) % 41 == 0 ? QChar(u'\0') : letters[(i * 13 + left * 5) % letters.size()];
+            lines.append(line);
+        }
+        ResultLines::Listing listing { lines, {} };
+        for (qint64 position = 1; position <= lines.size(); ++position)
+            listing.positions.append(position);
+        QList<qint64> expected = listing.positions;
+        std::stable_sort(expected.begin(), expected.end(), [&lines](qint64 a, qint64 b) {
+            return Windows1252::encode(capitalsAtoZ(lines[a - 1])) < Windows1252::encode(capitalsAtoZ(lines[b - 1]));
+        });
+
+        ResultLines::sortAsListed(listing);
+        QCOMPARE(listing.positions, expected);
+        for (qsizetype row = 0; row < expected.size(); ++row)
+            QCOMPARE(listing.lines[row], lines[expected[row] - 1]);
     }
 
     // A chosen row stands for every listed row whose line reads the same once
