@@ -7,6 +7,7 @@
 
 #include "RawReadYardstick.h"
 #include "SampleArchives.h"
+#include "export/ArchiveRows.h"
 #include "export/ExportGrid.h"
 #include "export/SpreadsheetDocument.h"
 #include "export/SpreadsheetExports.h"
@@ -114,7 +115,7 @@ void exportDogs(benchmark::State &state)
     // One export first, untimed, tells how many bytes the raw write writes.
     {
         ExportGrid grid(dogs.format.columns);
-        grid.setRows(SpreadsheetExports::readArchiveRows(archive, dogs));
+        grid.setRows(std::make_unique<ArchiveRows>(archive, dogs));
         exportOnce(grid);
     }
     const qint64 outputBytes = QFileInfo(document).size();
@@ -139,7 +140,7 @@ void exportDogs(benchmark::State &state)
         double cpuMark = cpuSeconds();
         const auto fillStart = Clock::now();
         ExportGrid grid(dogs.format.columns);
-        grid.setRows(SpreadsheetExports::readArchiveRows(archive, dogs));
+        grid.setRows(std::make_unique<ArchiveRows>(archive, dogs));
         const auto filled = Clock::now();
         exportCpu += cpuSeconds() - cpuMark;
 
@@ -171,15 +172,19 @@ void exportDogs(benchmark::State &state)
     state.counters["write_peak_rss_KiB"] = double(writePeakKiB);
 }
 
-// The export window's reading alone: the grid filled from the archive, set
-// against a raw read of the same archive.
+// The export window's opening alone: the grid's rows made over the archive
+// and the first screenful of them read, as the grid shows them, set against
+// a raw read of the same archive.
 void readDogRows(benchmark::State &state)
 {
     const QString archive = archivePath(state.range(0));
+    constexpr int shownRows = 30;
     int rows = 0;
     RawReadYardstick::measure(state, archive, [&] {
-        rows = SpreadsheetExports::readArchiveRows(archive, SpreadsheetExports::dogs()).rowCount();
-        benchmark::DoNotOptimize(rows);
+        const ArchiveRows grid(archive, SpreadsheetExports::dogs());
+        for (int row = 0; row < std::min(shownRows, grid.rowCount()); ++row)
+            grid.readRow(row, [](int, QStringView cell) { benchmark::DoNotOptimize(cell.data()); });
+        rows = grid.rowCount();
     });
     state.counters["rows"] = double(rows);
 }

@@ -10,13 +10,12 @@ void printGrid(AppContext &context, QWidget *owner, const QString &title, const 
     QStringList captions;
     for (const SpreadsheetColumn &column : format.columns)
         captions.append(column.label.toString());
-    const ExportRows &rows = grid.rows();
+    const GridRows &rows = grid.rows();
     QList<QStringList> cells;
     cells.reserve(rows.rowCount());
     for (int row = 0; row < rows.rowCount(); ++row) {
         QStringList &line = cells.emplace_back();
-        for (int column = 0; column < rows.columnCount(); ++column)
-            line.append(rows.cell(row, column).toString());
+        rows.readRow(row, [&line](int, QStringView cell) { line.append(cell.toString()); });
     }
     QStringList lines = columnLines(captions, printedWidths, cells);
     if (cells.isEmpty())

@@ -80,14 +80,14 @@ template<typename Read> bool frmAllevamento::read(Read &&reading) const
     return runFileAction(m_context.platform.messages, owner, MessageBoxes::Kind::Error, std::forward<Read>(reading));
 }
 
-ExportRows frmAllevamento::readRows() const
+std::unique_ptr<const GridRows> frmAllevamento::readRows() const
 {
     ExportRows rows(int(SpreadsheetExports::kennel().columns.size()));
     if (!read([this] { m_females = KennelOverview::females(m_context.folder); }))
         m_females.clear();
     for (const KennelOverview::Female &female : std::as_const(m_females))
         rows.append(KennelOverview::cells(female));
-    return rows;
+    return std::make_unique<ExportRows>(std::move(rows));
 }
 
 void frmAllevamento::showEvent(QShowEvent *event)

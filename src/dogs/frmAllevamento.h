@@ -24,7 +24,7 @@ public:
     static void open(AppContext &context, QWidget *owner);
 
 protected:
-    ExportRows readRows() const override;
+    std::unique_ptr<const GridRows> readRows() const override;
     void rowDoubleClicked(int row) override;
     void showEvent(QShowEvent *event) override;
 

@@ -143,16 +143,22 @@ QStringView ExportRows::cell(int row, int column) const
     return QStringView(text + begin, ends[column] - begin);
 }
 
+void ExportRows::readRow(int row, const CellUse &use) const
+{
+    for (int column = 0; column < m_columns; ++column)
+        use(column, cell(row, column));
+}
+
 ExportGrid::ExportGrid(std::span<const SpreadsheetColumn> columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_columns(columns)
-    , m_rows(int(columns.size()))
+    , m_rows(std::make_unique<ExportRows>(int(columns.size())))
 {
 }
 
-void ExportGrid::setRows(ExportRows rows)
+void ExportGrid::setRows(std::unique_ptr<const GridRows> rows)
 {
-    Q_ASSERT(rows.columnCount() == int(m_columns.size()));
+    Q_ASSERT(rows->columnCount() == int(m_columns.size()));
     beginResetModel();
     m_rows = std::move(rows);
     endResetModel();
@@ -160,7 +166,7 @@ void ExportGrid::setRows(ExportRows rows)
 
 int ExportGrid::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows.rowCount();
+    return parent.isValid() ? 0 : m_rows->rowCount();
 }
 
 int ExportGrid::columnCount(const QModelIndex &parent) const
@@ -173,8 +179,8 @@ QVariant ExportGrid::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     if (index.column() == 0)
-        return QString::number(m_rows.number(index.row()));
-    return m_rows.cell(index.row(), index.column() - 1).toString();
+        return QString::number(m_rows->number(index.row()));
+    return m_rows->cellText(index.row(), index.column() - 1);
 }
 
 QVariant ExportGrid::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/GridRows.h"
 #include "export/SpreadsheetDocument.h"
 
 #include <QAbstractTableModel>
@@ -13,7 +14,7 @@
 // written, so an archive of many thousands of cards costs little more memory
 // than its texts and one allocation per block rather than per row, and
 // sorting the rows moves only their places.
-class ExportRows
+class ExportRows final : public GridRows
 {
 public:
     explicit ExportRows(int columns)
@@ -21,8 +22,8 @@ public:
     {
     }
 
-    int columnCount() const { return m_columns; }
-    int rowCount() const { return int(m_rows.size()); }
+    int columnCount() const override { return m_columns; }
+    int rowCount() const override { return int(m_rows.size()); }
     /// Appends a row; cells beyond the columns are dropped, missing ones are empty.
     /// Its running number is its 1-based place among the rows.
     void append(std::span<const QString> cells);
@@ -37,9 +38,10 @@ public:
     /// order[i]. order holds every row once.
     void reorder(std::span<const int> order);
     /// The running number of a row, shown in the grid's column "N.".
-    qint64 number(int row) const { return m_numbers.empty() ? row + 1 : m_numbers[size_t(row)]; }
+    qint64 number(int row) const override { return m_numbers.empty() ? row + 1 : m_numbers[size_t(row)]; }
     /// The text of a cell, columns counted from 0.
     QStringView cell(int row, int column) const;
+    void readRow(int row, const CellUse &use) const override;
 
 private:
     /// Room for bytes bytes, aligned for the cells' ends, in the last block,
@@ -72,8 +74,9 @@ public:
     explicit ExportGrid(std::span<const SpreadsheetColumn> columns, QObject *parent = nullptr);
 
     /// Shows these rows in place of the previous ones.
-    void setRows(ExportRows rows);
-    const ExportRows &rows() const { return m_rows; }
+    void setRows(std::unique_ptr<const GridRows> rows);
+    void setRows(ExportRows rows) { setRows(std::make_unique<ExportRows>(std::move(rows))); }
+    const GridRows &rows() const { return *m_rows; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -82,5 +85,5 @@ public:
 
 private:
     std::span<const SpreadsheetColumn> m_columns;
-    ExportRows m_rows;
+    std::unique_ptr<const GridRows> m_rows;
 };

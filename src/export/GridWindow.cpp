@@ -80,6 +80,11 @@ void GridWindow::showEvent(QShowEvent *event)
         showRows(readRows());
 }
 
+void GridWindow::showRows(std::unique_ptr<const GridRows> rows)
+{
+    m_grid->setRows(std::move(rows));
+}
+
 void GridWindow::showRows(ExportRows rows)
 {
     m_grid->setRows(std::move(rows));

@@ -4,12 +4,14 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <span>
 
 struct AppContext;
 struct SpreadsheetFormat;
 class ExportGrid;
 class ExportRows;
+class GridRows;
 class PictureButton;
 class QHBoxLayout;
 class QLabel;
@@ -21,10 +23,11 @@ class StatusHints;
 // on a light grey background, a white band with a title picture and the
 // export, help and exit buttons, the read-only grid with shaded alternate
 // rows 21 high, and the slate-blue status strip whose text follows the mouse
-// over the buttons. The grid is filled once, when the window opens; records
-// saved meanwhile wait for the next opening, or for the window's own reload
-// (a list over a period chosen in the band). What it is filled with belongs
-// to each window.
+// over the buttons. The grid's rows are made when the window opens; rows
+// added meanwhile wait for the next opening, or for the window's own reload
+// (a list over a period chosen in the band). What they are belongs to each
+// window: texts held in memory (ExportRows), or an archive's records read
+// when the grid shows or exports them (ArchiveRows).
 class GridWindow : public QDialog
 {
     Q_OBJECT
@@ -48,7 +51,7 @@ protected:
     GridWindow(AppContext &context, QWidget *owner, const Look &look);
 
     /// The rows the grid shows, read when the window opens.
-    virtual ExportRows readRows() const = 0;
+    virtual std::unique_ptr<const GridRows> readRows() const = 0;
     /// A double click on a row of the grid (counted from 0): nothing, unless
     /// the window's rows open something.
     virtual void rowDoubleClicked(int row);
@@ -56,6 +59,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     /// Shows these rows in place of those the grid shows.
+    void showRows(std::unique_ptr<const GridRows> rows);
     void showRows(ExportRows rows);
     /// Puts a window's own controls in the band, after the title picture.
     void addToBand(QWidget *controls);

@@ -163,13 +163,14 @@ void writeGridSpreadsheet(QIODevice &device, const SpreadsheetFormat &format, co
     const int columns = int(format.columns.size());
     // The archive grids hand their cells over as they hold them, without a
     // copy of each through the model's interface.
-    const auto *rows = qobject_cast<const ExportGrid *>(&grid);
+    const auto *exportGrid = qobject_cast<const ExportGrid *>(&grid);
+    const GridRows *rows = exportGrid && exportGrid->rows().columnCount() == columns ? &exportGrid->rows() : nullptr;
     for (int row = 0, count = grid.rowCount(); row < count; ++row) {
         writer.beginRow();
-        for (int column = 1; column <= columns; ++column) {
-            if (rows && column <= rows->rows().columnCount())
-                writer.writeCell(rows->rows().cell(row, column - 1));
-            else
+        if (rows) {
+            rows->readRow(row, [&writer](int, QStringView cell) { writer.writeCell(cell); });
+        } else {
+            for (int column = 1; column <= columns; ++column)
                 writer.writeCell(grid.index(row, column).data().toString());
         }
         writer.endRow();

@@ -2,10 +2,7 @@
 
 #include "storage/DogRecord.h"
 #include "storage/OwnerRecord.h"
-#include "storage/Record.h"
-#include "storage/RecordFile.h"
 #include "storage/ScheduleRecord.h"
-#include "storage/Windows1252.h"
 
 #include <array>
 
@@ -220,42 +217,6 @@ const SpreadsheetFormat &kennelFigures()
         { u"Consanguineit\u00E0", 100 }, { u"Generazioni", 75 }, { u"Completezza pedigree", 120 } };
     static const SpreadsheetFormat format { u"Consanguineita.xls", u"Consanguineit\u00E0", columns };
     return format;
-}
-
-ExportRows readArchiveRows(const QString &path, const ArchiveExport &archive)
-{
-    ExportRows rows(int(archive.cells.size()));
-    Record record(archive.layout);
-    // Each row is decoded straight into one text, kept for the next row.
-    QString text;
-    std::vector<quint32> ends(archive.cells.size());
-    try {
-        RecordFile file;
-        file.openOrCreate(path, archive.layout.recordSize());
-        while (!file.atEnd()) {
-            file.readNext(record);
-            text.resize(0);
-            const RecordView view(record);
-            for (size_t column = 0; column < archive.cells.size(); ++column) {
-                const CellSource &source = archive.cells[column];
-                const QByteArrayView first = view.storedBytes(source.field);
-                Windows1252::appendDecoded(text, first);
-                if (source.joinedField >= 0) {
-                    // Two trimmed fields joined by one blank, trimmed as a whole.
-                    const QByteArrayView second = view.storedBytes(source.joinedField);
-                    if (!first.isEmpty() && !second.isEmpty())
-                        text += u' ';
-                    Windows1252::appendDecoded(text, second);
-                }
-                ends[column] = quint32(text.size());
-            }
-            rows.append(text, ends);
-        }
-        file.closeFile();
-    } catch (const RecordFileError &) {
-        // The grid keeps what was read; the export window says nothing.
-    }
-    return rows;
 }
 
 } // namespace SpreadsheetExports

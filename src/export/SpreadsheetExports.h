@@ -65,9 +65,4 @@ const SpreadsheetFormat &matingPlan();
 /// generations and the completeness of its five; "Consanguineita.xls".
 const SpreadsheetFormat &kennelFigures();
 
-/// The rows of an archive grid: every record of the file at path from the
-/// first to the last (the file is created empty when missing), each field
-/// trimmed. Reading stops silently at a failure; the rows read so far stay.
-ExportRows readArchiveRows(const QString &path, const ArchiveExport &archive);
-
 } // namespace SpreadsheetExports

@@ -1,5 +1,6 @@
 #include "export/frmExpArchivio.h"
 
+#include "export/ArchiveRows.h"
 #include "export/ExportGrid.h"
 #include "platform/AppContext.h"
 #include "storage/DogRecord.h"
@@ -32,9 +33,9 @@ frmExpArchivio::frmExpArchivio(
 {
 }
 
-ExportRows frmExpArchivio::readRows() const
+std::unique_ptr<const GridRows> frmExpArchivio::readRows() const
 {
-    return SpreadsheetExports::readArchiveRows(m_archivePath, m_description.archive);
+    return std::make_unique<ArchiveRows>(m_archivePath, m_description.archive);
 }
 
 void frmExpArchivio::openForDogs(AppContext &context, QWidget *owner)

@@ -40,7 +40,7 @@ public:
     static void openForSchedule(AppContext &context, QWidget *owner, const QString &yearFilePath);
 
 protected:
-    ExportRows readRows() const override;
+    std::unique_ptr<const GridRows> readRows() const override;
 
 private:
     const Description m_description;

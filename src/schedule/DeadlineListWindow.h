@@ -56,7 +56,7 @@ public:
         HealthEntryOpener openHealthEntry = {});
 
 protected:
-    ExportRows readRows() const override;
+    std::unique_ptr<const GridRows> readRows() const override;
     /// A health row opens its entry; a schedule row nothing.
     void rowDoubleClicked(int row) override;
 

@@ -72,14 +72,12 @@ ExportRows readRows(const ProgramFolder &folder, const Period &period, QDate tod
     return rows;
 }
 
-QStringList printedLines(const ExportRows &rows)
+QStringList printedLines(const GridRows &rows)
 {
     QList<QStringList> cells;
     for (int row = 0; row < rows.rowCount(); ++row) {
-        QStringList line;
-        for (int column = 0; column < cellCount; ++column)
-            line.append(rows.cell(row, column).toString());
-        cells.append(line);
+        QStringList &line = cells.emplace_back();
+        rows.readRow(row, [&line](int, QStringView cell) { line.append(cell.toString()); });
     }
     QStringList lines = columnLines({ QStringLiteral("Scadenza"), QStringLiteral("Cane"), QStringLiteral("Tipo"),
                                         QStringLiteral("Cosa"), QStringLiteral("Stato"), QStringLiteral("Veterinario") },

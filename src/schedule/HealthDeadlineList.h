@@ -47,6 +47,6 @@ ExportRows readRows(const ProgramFolder &folder, const Period &period, QDate tod
 
 /// The printed list: a heading and a rule, then one line per row in
 /// columns, or a line saying that the period holds nothing.
-QStringList printedLines(const ExportRows &rows);
+QStringList printedLines(const GridRows &rows);
 
 } // namespace HealthDeadlineList

@@ -72,9 +72,10 @@ QWidget *frmScadenzeSanitarie::buildPeriodBoxes()
     return boxes;
 }
 
-ExportRows frmScadenzeSanitarie::readRows() const
+std::unique_ptr<const GridRows> frmScadenzeSanitarie::readRows() const
 {
-    return rowsOf(m_period).value_or(ExportRows(int(SpreadsheetExports::healthDeadlines().columns.size())));
+    return std::make_unique<ExportRows>(
+        rowsOf(m_period).value_or(ExportRows(int(SpreadsheetExports::healthDeadlines().columns.size()))));
 }
 
 std::optional<ExportRows> frmScadenzeSanitarie::rowsOf(const HealthDeadlineList::Period &period) const

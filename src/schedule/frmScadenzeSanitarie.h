@@ -22,7 +22,7 @@ public:
     static void open(AppContext &context, QWidget *owner);
 
 protected:
-    ExportRows readRows() const override;
+    std::unique_ptr<const GridRows> readRows() const override;
 
 private:
     QWidget *buildPeriodBoxes();

@@ -1,6 +1,7 @@
 // The spreadsheet document, byte for byte, and the rows the archive exports
 // read from their record files.
 
+#include "export/ArchiveRows.h"
 #include "export/ExportError.h"
 #include "export/ExportGrid.h"
 #include "export/SpreadsheetDocument.h"
@@ -20,6 +21,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -459,13 +463,13 @@ private Q_SLOTS:
         file.write(numberedFields(archive->layout) + numberedFields(archive->layout));
         file.close();
 
-        const ExportRows rows = SpreadsheetExports::readArchiveRows(path, *archive);
+        const ArchiveRows rows(path, *archive);
         QCOMPARE(rows.rowCount(), 2);
         QCOMPARE(int(archive->format.columns.size()), int(cells.size()));
         for (int row = 0; row < 2; ++row) {
             QStringList read;
             for (int column = 0; column < rows.columnCount(); ++column)
-                read << rows.cell(row, column).toString();
+                read << rows.cellText(row, column);
             QCOMPARE(read, cells);
         }
     }
@@ -487,9 +491,9 @@ private Q_SLOTS:
             }
         }));
         file.close();
-        const ExportRows rows = SpreadsheetExports::readArchiveRows(path, SpreadsheetExports::owners());
-        QCOMPARE(rows.cell(0, 2).toString(), u"Lodi"_s);
-        QCOMPARE(rows.cell(0, 5).toString(), u"MI"_s);
+        const ArchiveRows rows(path, SpreadsheetExports::owners());
+        QCOMPARE(rows.cellText(0, 2), u"Lodi"_s);
+        QCOMPARE(rows.cellText(0, 5), u"MI"_s);
     }
 
     // A missing archive is created empty and gives no row; a trailing
@@ -498,14 +502,60 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(DogRecord::fileName);
-        QCOMPARE(SpreadsheetExports::readArchiveRows(path, SpreadsheetExports::dogs()).rowCount(), 0);
+        QCOMPARE(ArchiveRows(path, SpreadsheetExports::dogs()).rowCount(), 0);
         QVERIFY(QFile::exists(path));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(numberedFields(DogRecord::layout()) + QByteArray(100, 'x'));
         file.close();
-        QCOMPARE(SpreadsheetExports::readArchiveRows(path, SpreadsheetExports::dogs()).rowCount(), 1);
+        QCOMPARE(ArchiveRows(path, SpreadsheetExports::dogs()).rowCount(), 1);
+    }
+
+    // The rows are read a block at a time when asked for, in any order and
+    // from two threads at once; a record cut from the file since the rows
+    // were made shows empty cells.
+    void archiveRowsReadWhenAskedFor()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(ScheduleRecord::fileNameForYear(2025));
+        const SpreadsheetExports::ArchiveExport &schedule = SpreadsheetExports::schedule();
+        constexpr int records = 2500; // a few blocks of a megabyte
+        QByteArray bytes;
+        for (int i = 0; i < records; ++i) {
+            bytes += recordOf(schedule.layout, [i](int field) {
+                return field == ScheduleRecord::Nome ? u"Cane %1"_s.arg(i) : QString();
+            });
+        }
+        QVERIFY(!writeWholeFile(path, bytes));
+        const ArchiveRows rows(path, schedule);
+        QCOMPARE(rows.rowCount(), records);
+        int nameColumn = 0;
+        while (schedule.cells[size_t(nameColumn)].field != ScheduleRecord::Nome)
+            ++nameColumn;
+
+        const auto nameAt = [&](int row) { return rows.cellText(row, nameColumn); };
+        for (const int row : { 2499, 0, 1500, 723, 724, 1 })
+            QCOMPARE(nameAt(row), u"Cane %1"_s.arg(row));
+
+        std::atomic<int> wrong = 0;
+        std::thread exporting([&] {
+            for (int row = 0; row < records; ++row)
+                if (rows.cellText(row, nameColumn) != u"Cane %1"_s.arg(row))
+                    ++wrong;
+        });
+        for (int round = 0; round < 200; ++round) {
+            const int row = (round * 997) % records;
+            if (nameAt(row) != u"Cane %1"_s.arg(row))
+                ++wrong;
+        }
+        exporting.join();
+        QCOMPARE(wrong.load(), 0);
+
+        QVERIFY(!writeWholeFile(path, bytes.first(10 * schedule.layout.recordSize())));
+        QCOMPARE(nameAt(2000), QString());
+        QCOMPARE(nameAt(9), u"Cane 9"_s);
+        QCOMPARE(rows.number(2000), 2001);
     }
 
     void deadlineListsAddTheChronologicalKey()

@@ -1,3 +1,4 @@
+#include "export/ArchiveRows.h"
 #include "export/ExportGrid.h"
 #include "export/SpreadsheetExports.h"
 #include "import/ImportPlan.h"
@@ -256,7 +257,7 @@ void TestImportPlan::programsOwnExport_givesTheSameCards()
     writeRecords(path, cards);
 
     ExportGrid grid(exported.format.columns);
-    grid.setRows(SpreadsheetExports::readArchiveRows(path, exported));
+    grid.setRows(std::make_unique<ArchiveRows>(path, exported));
     QBuffer document;
     document.open(QIODevice::WriteOnly);
     writeGridSpreadsheet(document, exported.format, grid);

@@ -59,7 +59,7 @@ QWidget *frmConsanguineita::buildOrderBox()
     return box;
 }
 
-ExportRows frmConsanguineita::readRows() const
+std::unique_ptr<const GridRows> frmConsanguineita::readRows() const
 {
     ExportRows rows(int(SpreadsheetExports::kennelFigures().columns.size()));
     if (!m_dogs) {
@@ -69,12 +69,12 @@ ExportRows frmConsanguineita::readRows() const
         if (!runFileAction(m_context.platform.messages, owner, MessageBoxes::Kind::Error, [this] {
                 m_dogs = Pedigree::figuresOfEveryDog(m_context.folder.filePath(DogRecord::fileName));
             }))
-            return rows;
+            return std::make_unique<ExportRows>(std::move(rows));
     }
     sortDogs();
     for (const Pedigree::DogFigures &dog : std::as_const(*m_dogs))
         rows.append(PedigreeTexts::dogFigureCells(dog));
-    return rows;
+    return std::make_unique<ExportRows>(std::move(rows));
 }
 
 void frmConsanguineita::sortDogs() const

@@ -25,7 +25,7 @@ public:
     enum class Order { ByName, MostInbredFirst, LeastCompleteFirst };
 
 protected:
-    ExportRows readRows() const override;
+    std::unique_ptr<const GridRows> readRows() const override;
     void rowDoubleClicked(int row) override;
 
 private:

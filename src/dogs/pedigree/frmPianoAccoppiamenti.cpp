@@ -100,7 +100,7 @@ const Pedigree::Breeder &frmPianoAccoppiamenti::chosenFemale() const
     return m_genetics.breeders().females.at(std::max(0, cboFemmina->currentIndex()));
 }
 
-ExportRows frmPianoAccoppiamenti::readRows() const
+std::unique_ptr<const GridRows> frmPianoAccoppiamenti::readRows() const
 {
     const Pedigree::SireChoice choice { chkStessaRazza->isChecked(), txtEtaMassima->text().toInt(),
         m_context.platform.clock.today() };
@@ -108,7 +108,7 @@ ExportRows frmPianoAccoppiamenti::readRows() const
     ExportRows rows(int(SpreadsheetExports::matingPlan().columns.size()));
     for (const Pedigree::RankedSire &sire : std::as_const(m_ranked))
         rows.append(PedigreeTexts::rankedSireCells(sire));
-    return rows;
+    return std::make_unique<ExportRows>(std::move(rows));
 }
 
 void frmPianoAccoppiamenti::rankAgain()

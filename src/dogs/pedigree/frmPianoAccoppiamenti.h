@@ -30,7 +30,7 @@ public:
     static void open(AppContext &context, QWidget *owner, std::optional<qint64> female = {});
 
 protected:
-    ExportRows readRows() const override;
+    std::unique_ptr<const GridRows> readRows() const override;
     void rowDoubleClicked(int row) override;
 
 private:
