@@ -26,9 +26,11 @@ Maker *maker(const QString &name)
     QPluginLoader loader(QDir(folder()).filePath(name));
     // A module's threads and handlers may still run while the program ends.
     loader.setLoadHints(QLibrary::PreventUnloadHint);
-    if (auto *made = qobject_cast<Maker *>(loader.instance()))
+    QObject *root = loader.instance();
+    if (auto *made = qobject_cast<Maker *>(root))
         return made;
-    qWarning().noquote() << "Modulo" << name << "non caricato:" << loader.errorString();
+    qWarning().noquote() << "Modulo" << name << "non caricato:"
+                         << (root ? QStringLiteral("non è il modulo atteso") : loader.errorString());
     return nullptr;
 }
 
