@@ -9,8 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -162,7 +162,8 @@ SystemPrinter::PaintPages paintingOf(const Report::PreparedReport &report)
 bool SystemPrinting::print(QWidget *owner, const Report::PreparedReport &report)
 {
     SystemPrinter *printer = systemPrinter();
-    return printer && printer->print(owner, Report::pageLayout(report), int(report.pages.size()), paintingOf(report));
+    return printer
+        && printer->print(owner, Report::pageLayout(report), int(report.pages.size()), paintingOf(report));
 }
 
 void SystemPrinting::preview(QWidget *owner, const Report::PreparedReport &report)
@@ -170,6 +171,7 @@ void SystemPrinting::preview(QWidget *owner, const Report::PreparedReport &repor
     if (SystemPrinter *printer = systemPrinter())
         printer->preview(owner, Report::pageLayout(report), int(report.pages.size()), paintingOf(report));
     else
-        m_messages.error(owner, QStringLiteral("L'anteprima di stampa non è disponibile: all'installazione del "
-                                               "programma manca il modulo zampora_stampa."));
+        m_messages.error(owner,
+            QStringLiteral("L'anteprima di stampa non è disponibile: all'installazione del "
+                           "programma manca il modulo zampora_stampa."));
 }

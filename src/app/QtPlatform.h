@@ -56,7 +56,10 @@ private:
 class SystemPrinting final : public Printing
 {
 public:
-    explicit SystemPrinting(MessageBoxes &messages) : m_messages(messages) { }
+    explicit SystemPrinting(MessageBoxes &messages)
+        : m_messages(messages)
+    {
+    }
     bool print(QWidget *owner, const Report::PreparedReport &report) override;
     void preview(QWidget *owner, const Report::PreparedReport &report) override;
 

@@ -48,7 +48,8 @@ ArchiveReader::ArchiveReader(QFile &file)
     // The seekable reader trusts the central directory at the end of the
     // file, so a truncated archive is refused at once.
     m_zip.archive_read_support_format_zip_seekable(m_archive.get());
-    opened(file.isOpen() ? m_zip.archive_read_open_fd(m_archive.get(), file.handle(), size_t(chunkBytes)) : ARCHIVE_FATAL);
+    opened(file.isOpen() ? m_zip.archive_read_open_fd(m_archive.get(), file.handle(), size_t(chunkBytes))
+                         : ARCHIVE_FATAL);
 }
 
 ArchiveReader::ArchiveReader(QByteArrayView bytes)
@@ -79,12 +80,13 @@ std::optional<ArchiveEntry> ArchiveReader::next()
 
     const mode_t type = m_zip.archive_entry_filetype(entry);
     const char *raw = m_zip.archive_entry_pathname_utf8(entry);
-    ArchiveEntry found { raw ? QString::fromUtf8(raw) : QString(), type == AE_IFDIR, m_zip.archive_entry_mtime(entry),
+    ArchiveEntry found { raw ? QString::fromUtf8(raw) : QString(), type == AE_IFDIR,
+        m_zip.archive_entry_mtime(entry),
         m_zip.archive_entry_size_is_set(entry) ? qint64(m_zip.archive_entry_size(entry)) : 0 };
     if (found.folder && found.name.endsWith(u'/'))
         found.name.chop(1);
-    if (!raw || (type != AE_IFREG && type != AE_IFDIR) || m_zip.archive_entry_hardlink(entry) || m_zip.archive_entry_symlink(entry)
-        || !allowedName(found.name, found.folder))
+    if (!raw || (type != AE_IFREG && type != AE_IFDIR) || m_zip.archive_entry_hardlink(entry)
+        || m_zip.archive_entry_symlink(entry) || !allowedName(found.name, found.folder))
         throw Error(Messages::forbiddenPath(raw ? QString::fromUtf8(raw) : QStringLiteral("?")));
     return found;
 }

@@ -15,7 +15,8 @@ namespace {
 QByteArray Sha256::hex()
 {
     QByteArray digest(SHA256_DIGEST_SIZE, Qt::Uninitialized);
-    zipFunctions<Error>().sha256_digest(&m_context, SHA256_DIGEST_SIZE, reinterpret_cast<uint8_t *>(digest.data()));
+    zipFunctions<Error>().sha256_digest(
+        &m_context, SHA256_DIGEST_SIZE, reinterpret_cast<uint8_t *>(digest.data()));
     return digest.toHex();
 }
 

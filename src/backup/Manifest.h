@@ -43,7 +43,8 @@ public:
     Sha256() { zipFunctions<Error>().sha256_init(&m_context); }
     void add(const char *data, qint64 size)
     {
-        zipFunctions<Error>().sha256_update(&m_context, size_t(size), reinterpret_cast<const uint8_t *>(data));
+        zipFunctions<Error>().sha256_update(
+            &m_context, size_t(size), reinterpret_cast<const uint8_t *>(data));
     }
     QByteArray hex();
 

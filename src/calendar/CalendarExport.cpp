@@ -74,18 +74,19 @@ namespace {
     // The alarm fires on the first day the program counts the entry as
     // imminent; a notice it cannot read gives no alarm, as it gives no notice
     // in the program.
-    CalendarWriter::Event event(const QString &yearFileName, qint64 position, const Record &entry, QDate date,
-                                QTime time)
+    CalendarWriter::Event event(
+        const QString &yearFileName, qint64 position, const Record &entry, QDate date, QTime time)
     {
-        return { uid(yearFileName, position), entry.value(ScheduleRecord::Dettagli), description(entry), date, time,
-            ScheduleRules::noticeDays(entry) };
+        return { uid(yearFileName, position), entry.value(ScheduleRecord::Dettagli), description(entry), date,
+            time, ScheduleRules::noticeDays(entry) };
     }
 
     CalendarWriter::Event healthEvent(const HealthItem &item)
     {
         const HealthBooklet::Entry &entry = item.entry;
-        return { uid(HealthRecord::fileName(), entry.position), HealthBooklet::announcement(entry, item.dogName),
-            healthDescription(item), entry.due, std::nullopt, entry.noticeDays };
+        return { uid(HealthRecord::fileName(), entry.position),
+            HealthBooklet::announcement(entry, item.dogName), healthDescription(item), entry.due,
+            std::nullopt, entry.noticeDays };
     }
 
     QList<HealthItem> healthItems(const ProgramFolder &folder, int year)
@@ -112,10 +113,12 @@ QString uid(const QString &yearFileName, qint64 position)
 QByteArray calendarText(const QString &yearFileName, const QList<Record> &entries, const QList<HealthItem> &health,
                         const QDateTime &stamp, Summary *summary)
 {
-    static CalendarWriter *const writer = Modules::maker<CalendarWriter>(QStringLiteral("zampora_calendario"));
+    static CalendarWriter *const writer
+        = Modules::maker<CalendarWriter>(QStringLiteral("zampora_calendario"));
     if (!writer) {
-        throw WriteError(QStringLiteral("Attenzione: il calendario non può essere esportato: all'installazione del "
-                                        "programma manca il modulo zampora_calendario."));
+        throw WriteError(
+            QStringLiteral("Attenzione: il calendario non può essere esportato: all'installazione del "
+                           "programma manca il modulo zampora_calendario."));
     }
     QList<CalendarWriter::Event> events;
     Summary counted;

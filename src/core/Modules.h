@@ -16,12 +16,11 @@ namespace Modules {
 /// tree and in an installation.
 QString folder();
 
-/// The maker of module name (its file name without prefix and suffix, as
-/// "zampora_suono"), loaded on the first call and kept loaded; nullptr when the
-/// module cannot be loaded or makes something else, which an installation
-/// missing a file is the only cause of.
-template<typename Maker>
-Maker *maker(const QString &name)
+/// The maker of module name (its file name without the suffix, as
+/// "zampora_suono"), loaded on the first call and kept loaded; nullptr, said
+/// on the standard error, when the module cannot be loaded or is another
+/// module: a broken installation.
+template<typename Maker> Maker *maker(const QString &name)
 {
     QPluginLoader loader(QDir(folder()).filePath(name));
     // A module's threads and handlers may still run while the program ends.

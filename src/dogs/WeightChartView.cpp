@@ -11,7 +11,8 @@ namespace {
 
     WeightChartMaker *charts()
     {
-        static WeightChartMaker *const maker = Modules::maker<WeightChartMaker>(QStringLiteral("zampora_grafico"));
+        static WeightChartMaker *const maker
+            = Modules::maker<WeightChartMaker>(QStringLiteral("zampora_grafico"));
         return maker;
     }
 

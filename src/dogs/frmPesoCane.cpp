@@ -3,8 +3,8 @@
 #include "core/DateText.h"
 #include "dogs/WeightChartView.h"
 #include "dogs/WeightReport.h"
-#include "kennel/WeightTable.h"
 #include "help/Help.h"
+#include "kennel/WeightTable.h"
 #include "platform/AppContext.h"
 #include "report/printing/ReportOutput.h"
 #include "storage/ShortText.h"
@@ -53,7 +53,7 @@ frmPesoCane::frmPesoCane(AppContext &context, QWidget *card, const Dog &dog, Wri
     m_form.txtPeso->setValidator(new DecimalCommaValidator(3, m_form.txtPeso));
 
     connect(m_form.tblPesate->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &frmPesoCane::tblPesateSelected);
+        &frmPesoCane::tblPesateSelected);
     connect(m_form.btnAggiungi, &QPushButton::clicked, this, &frmPesoCane::btnAggiungiClick);
     connect(m_form.btnModifica, &QPushButton::clicked, this, &frmPesoCane::btnModificaClick);
     connect(m_form.btnElimina, &QPushButton::clicked, this, &frmPesoCane::btnEliminaClick);

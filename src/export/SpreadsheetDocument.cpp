@@ -164,7 +164,8 @@ void writeGridSpreadsheet(QIODevice &device, const SpreadsheetFormat &format, co
     // The archive grids hand their cells over as they hold them, without a
     // copy of each through the model's interface.
     const auto *exportGrid = qobject_cast<const ExportGrid *>(&grid);
-    const GridRows *rows = exportGrid && exportGrid->rows().columnCount() == columns ? &exportGrid->rows() : nullptr;
+    const GridRows *rows
+        = exportGrid && exportGrid->rows().columnCount() == columns ? &exportGrid->rows() : nullptr;
     for (int row = 0, count = grid.rowCount(); row < count; ++row) {
         writer.beginRow();
         if (rows) {

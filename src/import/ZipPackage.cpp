@@ -47,7 +47,8 @@ void ZipPackage::unpack(QByteArrayView bytes, const std::function<bool(const QSt
         // Room for the whole part at once, when its header says its size and
         // the size is within the limit: growing by blocks copied a sheet of
         // tens of megabytes over and over.
-        if (functions.archive_entry_size_is_set(entry) && functions.archive_entry_size(entry) <= SpreadsheetLimits::unpackedBytes - unpacked)
+        if (functions.archive_entry_size_is_set(entry)
+            && functions.archive_entry_size(entry) <= SpreadsheetLimits::unpackedBytes - unpacked)
             data.reserve(qsizetype(functions.archive_entry_size(entry)));
         for (;;) {
             const la_ssize_t got = functions.archive_read_data(zip.get(), buffer, sizeof buffer);

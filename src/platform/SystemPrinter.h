@@ -22,7 +22,8 @@ public:
     /// dialog; true also when the dialog was cancelled.
     virtual bool print(QWidget *owner, const QPageLayout &layout, int pageCount, const PaintPages &paint) = 0;
     /// Shows the pages in a modal preview window.
-    virtual void preview(QWidget *owner, const QPageLayout &layout, int pageCount, const PaintPages &paint) = 0;
+    virtual void preview(QWidget *owner, const QPageLayout &layout, int pageCount, const PaintPages &paint)
+        = 0;
 };
 
 Q_DECLARE_INTERFACE(SystemPrinter, "it.zampora.SystemPrinter/1")

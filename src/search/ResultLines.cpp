@@ -108,62 +108,63 @@ const std::array<quint8, 65536> &listRanks()
 
 namespace {
 
-// A line to sort: sixteen of its ranks packed side by side, so that a
-// comparison reaches into none of the lines scattered over the heap, whose
-// cache misses would otherwise cost most of the sort. The line's place and
-// its record's position ride along, so that the positions are written back
-// in the new order without a walk in random order through them; each fits 32
-// bits (a file of 2^32 records would hold half a terabyte), which keeps an
-// entry 24 bytes.
-struct SortEntry
-{
-    quint64 head[2];
-    quint32 line;
-    quint32 position;
-};
-
-using Ranks = std::array<quint8, 65536>;
-
-// Packs the ranks of characters from..from+15 of the line into its head. A
-// rank of 0 only stands for a NUL, which sorts like the end of a shorter line.
-void packHead(SortEntry &entry, const Ranks &ranks, QStringView line, qsizetype from)
-{
-    entry.head[0] = entry.head[1] = 0;
-    for (qsizetype i = from; i < std::min<qsizetype>(line.size(), from + 16); ++i)
-        entry.head[(i - from) / 8] |= quint64(ranks[line.utf16()[i]]) << (8 * (7 - (i - from) % 8));
-}
-
-// Sorts entries whose heads hold the ranks from character `from` on and whose
-// lines agree before it: by their heads, then each run of equal heads by the
-// next sixteen ranks, and so on; lines that agree to the end of the longest
-// are in the order of their lengths, then in the file's.
-void sortFrom(std::span<SortEntry> entries, qsizetype from, const Ranks &ranks, const QStringList &lines)
-{
-    const auto headLess = [](const SortEntry &a, const SortEntry &b) {
-        return a.head[0] != b.head[0] ? a.head[0] < b.head[0] : a.head[1] < b.head[1];
+    // A line to sort: sixteen of its ranks packed side by side, so that a
+    // comparison reaches into none of the lines scattered over the heap, whose
+    // cache misses would otherwise cost most of the sort. The line's place and
+    // its record's position ride along, so that the positions are written back
+    // in the new order without a walk in random order through them; each fits 32
+    // bits (a file of 2^32 records would hold half a terabyte), which keeps an
+    // entry 24 bytes.
+    struct SortEntry
+    {
+        quint64 head[2];
+        quint32 line;
+        quint32 position;
     };
-    std::sort(entries.begin(), entries.end(), headLess);
-    for (auto run = entries.begin(); run != entries.end();) {
-        const auto runEnd = std::find_if(run + 1, entries.end(), [&](const SortEntry &e) { return headLess(*run, e); });
-        if (runEnd - run > 1) {
-            qsizetype longest = 0;
-            for (auto e = run; e != runEnd; ++e)
-                longest = std::max(longest, lines[e->line].size());
-            if (longest <= from + 16) {
-                std::sort(run, runEnd, [&](const SortEntry &a, const SortEntry &b) {
-                    const qsizetype aLength = lines[a.line].size();
-                    const qsizetype bLength = lines[b.line].size();
-                    return aLength != bLength ? aLength < bLength : a.line < b.line;
-                });
-            } else {
-                for (auto e = run; e != runEnd; ++e)
-                    packHead(*e, ranks, lines[e->line], from + 16);
-                sortFrom({ run, runEnd }, from + 16, ranks, lines);
-            }
-        }
-        run = runEnd;
+
+    using Ranks = std::array<quint8, 65536>;
+
+    // Packs the ranks of characters from..from+15 of the line into its head. A
+    // rank of 0 only stands for a NUL, which sorts like the end of a shorter line.
+    void packHead(SortEntry &entry, const Ranks &ranks, QStringView line, qsizetype from)
+    {
+        entry.head[0] = entry.head[1] = 0;
+        for (qsizetype i = from; i < std::min<qsizetype>(line.size(), from + 16); ++i)
+            entry.head[(i - from) / 8] |= quint64(ranks[line.utf16()[i]]) << (8 * (7 - (i - from) % 8));
     }
-}
+
+    // Sorts entries whose heads hold the ranks from character `from` on and whose
+    // lines agree before it: by their heads, then each run of equal heads by the
+    // next sixteen ranks, and so on; lines that agree to the end of the longest
+    // are in the order of their lengths, then in the file's.
+    void sortFrom(std::span<SortEntry> entries, qsizetype from, const Ranks &ranks, const QStringList &lines)
+    {
+        const auto headLess = [](const SortEntry &a, const SortEntry &b) {
+            return a.head[0] != b.head[0] ? a.head[0] < b.head[0] : a.head[1] < b.head[1];
+        };
+        std::sort(entries.begin(), entries.end(), headLess);
+        for (auto run = entries.begin(); run != entries.end();) {
+            const auto runEnd
+                = std::find_if(run + 1, entries.end(), [&](const SortEntry &e) { return headLess(*run, e); });
+            if (runEnd - run > 1) {
+                qsizetype longest = 0;
+                for (auto e = run; e != runEnd; ++e)
+                    longest = std::max(longest, lines[e->line].size());
+                if (longest <= from + 16) {
+                    std::sort(run, runEnd, [&](const SortEntry &a, const SortEntry &b) {
+                        const qsizetype aLength = lines[a.line].size();
+                        const qsizetype bLength = lines[b.line].size();
+                        return aLength != bLength ? aLength < bLength : a.line < b.line;
+                    });
+                } else {
+                    for (auto e = run; e != runEnd; ++e)
+                        packHead(*e, ranks, lines[e->line], from + 16);
+                    sortFrom({ run, runEnd }, from + 16, ranks, lines);
+                }
+            }
+            run = runEnd;
+        }
+    }
 
 } // namespace
 

@@ -22,9 +22,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("interface");
         QTest::newRow("sound") << u"zampora_suono"_s << QByteArray(qobject_interface_iid<SoundMaker *>());
-        QTest::newRow("printer") << u"zampora_stampa"_s << QByteArray(qobject_interface_iid<SystemPrinter *>());
-        QTest::newRow("chart") << u"zampora_grafico"_s << QByteArray(qobject_interface_iid<WeightChartMaker *>());
-        QTest::newRow("calendar") << u"zampora_calendario"_s << QByteArray(qobject_interface_iid<CalendarWriter *>());
+        QTest::newRow("printer") << u"zampora_stampa"_s
+                                 << QByteArray(qobject_interface_iid<SystemPrinter *>());
+        QTest::newRow("chart") << u"zampora_grafico"_s
+                               << QByteArray(qobject_interface_iid<WeightChartMaker *>());
+        QTest::newRow("calendar") << u"zampora_calendario"_s
+                                  << QByteArray(qobject_interface_iid<CalendarWriter *>());
         QTest::newRow("zip") << u"zampora_zip"_s << QByteArray(qobject_interface_iid<ZipLibrary *>());
     }
 

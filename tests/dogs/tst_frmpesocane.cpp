@@ -9,9 +9,9 @@
 #include "PdfTools.h"
 #include "tst_frmcani_fixture.h"
 
-#include "kennel/WeightLog.h"
-#include "kennel/WeightChart.h"
 #include "dogs/frmPesoCane.h"
+#include "kennel/WeightChart.h"
+#include "kennel/WeightLog.h"
 #include "storage/WeightRecord.h"
 #include "ui/UnsavedChanges.h"
 

@@ -523,9 +523,8 @@ private Q_SLOTS:
         constexpr int records = 2500; // a few blocks of a megabyte
         QByteArray bytes;
         for (int i = 0; i < records; ++i) {
-            bytes += recordOf(schedule.layout, [i](int field) {
-                return field == ScheduleRecord::Nome ? u"Cane %1"_s.arg(i) : QString();
-            });
+            bytes += recordOf(schedule.layout,
+                [i](int field) { return field == ScheduleRecord::Nome ? u"Cane %1"_s.arg(i) : QString(); });
         }
         QVERIFY(!writeWholeFile(path, bytes));
         const ArchiveRows rows(path, schedule);

@@ -121,7 +121,8 @@ private Q_SLOTS:
         for (int i = 0; i < 600; ++i) {
             QString line = i % 2 ? QString(20, u'x') : QString();
             for (int left = (i * 7) % 23; left > 0; --left)
-                line += (i * 31 + left * 17) % 41 == 0 ? QChar(u'\0') : letters[(i * 13 + left * 5) % letters.size()];
+                line += (i * 31 + left * 17) % 41 == 0 ? QChar(u'\0')
+                                                       : letters[(i * 13 + left * 5) % letters.size()];
             lines.append(line);
         }
         ResultLines::Listing listing { lines, {} };
@@ -129,7 +130,8 @@ private Q_SLOTS:
             listing.positions.append(position);
         QList<qint64> expected = listing.positions;
         std::stable_sort(expected.begin(), expected.end(), [&lines](qint64 a, qint64 b) {
-            return Windows1252::encode(capitalsAtoZ(lines[a - 1])) < Windows1252::encode(capitalsAtoZ(lines[b - 1]));
+            return Windows1252::encode(capitalsAtoZ(lines[a - 1]))
+                < Windows1252::encode(capitalsAtoZ(lines[b - 1]));
         });
 
         ResultLines::sortAsListed(listing);

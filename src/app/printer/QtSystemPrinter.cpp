@@ -32,7 +32,8 @@ bool QtSystemPrinter::print(QWidget *owner, const QPageLayout &layout, int pageC
     return paint(printer, first, last);
 }
 
-void QtSystemPrinter::preview(QWidget *owner, const QPageLayout &layout, int pageCount, const PaintPages &paint)
+void QtSystemPrinter::preview(
+    QWidget *owner, const QPageLayout &layout, int pageCount, const PaintPages &paint)
 {
     QPrinter printer(QPrinter::HighResolution);
     prepare(printer, layout);
@@ -53,11 +54,10 @@ void QtSystemPrinter::preview(QWidget *owner, const QPageLayout &layout, int pag
         }
         QAction *fullScreen = tools->addAction(QStringLiteral("Schermo intero"));
         fullScreen->setCheckable(true);
-        QObject::connect(fullScreen, &QAction::toggled, &dialog, [&dialog](bool on) {
-            on ? dialog.showFullScreen() : dialog.showNormal();
-        });
-        QObject::connect(tools->addAction(QStringLiteral("Chiudi")), &QAction::triggered, &dialog,
-            &QDialog::reject);
+        QObject::connect(fullScreen, &QAction::toggled, &dialog,
+            [&dialog](bool on) { on ? dialog.showFullScreen() : dialog.showNormal(); });
+        QObject::connect(
+            tools->addAction(QStringLiteral("Chiudi")), &QAction::triggered, &dialog, &QDialog::reject);
     }
     dialog.exec();
 }

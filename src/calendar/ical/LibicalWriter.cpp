@@ -46,8 +46,8 @@ icaltimetype wholeDay(QDate date)
 
 // One rule of Italian time: from DTSTART on, every year on the last Sunday
 // of the month the clocks move from one offset to the other.
-icalcomponent *observance(icalcomponent *kind, const char *name, int fromSeconds, int toSeconds, const char *start,
-                          const char *rule)
+icalcomponent *observance(icalcomponent *kind, const char *name, int fromSeconds, int toSeconds,
+    const char *start, const char *rule)
 {
     icalcomponent_add_property(kind, icalproperty_new_tzname(name));
     icalcomponent_add_property(kind, icalproperty_new_tzoffsetfrom(fromSeconds));
@@ -99,7 +99,8 @@ icalcomponent *component(const CalendarWriter::Event &event, const icaltimetype 
         icalcomponent_add_property(component, icalproperty_new_dtstart(wholeDay(event.date)));
     const QByteArray summary = event.summary.toUtf8();
     icalcomponent_add_property(component, icalproperty_new_summary(summary.constData()));
-    icalcomponent_add_property(component, icalproperty_new_description(event.description.toUtf8().constData()));
+    icalcomponent_add_property(
+        component, icalproperty_new_description(event.description.toUtf8().constData()));
     if (!event.time)
         icalcomponent_add_property(component, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     if (event.noticeDays) {
@@ -117,7 +118,8 @@ icalcomponent *component(const CalendarWriter::Event &event, const icaltimetype 
 QByteArray LibicalWriter::text(const QList<Event> &events, const QDateTime &stamp)
 {
     Component calendar(icalcomponent_new_vcalendar());
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Zampora//Scadenze e Appuntamenti//IT"));
+    icalcomponent_add_property(
+        calendar.get(), icalproperty_new_prodid("-//Zampora//Scadenze e Appuntamenti//IT"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     icalcomponent_add_component(calendar.get(), romeZone());

@@ -2,8 +2,8 @@
 
 #include "kennel/WeightChart.h"
 
-#include <QChart>
 #include <QCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QCursor>
 #include <QGraphicsLayout>
@@ -30,7 +30,6 @@ QLineSeries *series(QChart *chart)
 {
     return static_cast<QLineSeries *>(chart->series().constFirst());
 }
-
 
 void showIn(QChart *chart, const QList<Weighing> &weighings)
 {
@@ -71,7 +70,6 @@ void showIn(QChart *chart, const QList<Weighing> &weighings)
     kilograms->applyNiceNumbers();
 }
 
-
 QChart *makeChart()
 {
     auto *chart = new QChart;
@@ -111,7 +109,6 @@ QChart *makeChart()
     showIn(chart, {});
     return chart;
 }
-
 
 } // namespace
 
@@ -159,4 +156,3 @@ QImage QtWeightChart::picture(const QList<Weighing> &weighings, QSize size, qrea
     painter.end();
     return image;
 }
-
