@@ -35,12 +35,9 @@ void ArchiveRows::readRow(int row, const CellUse &use) const
     const QMutexLocker locker(&m_blockLock);
     if (m_blockFirst < 0 || row < m_blockFirst || row >= m_blockFirst + m_blockRows)
         readBlock(row - row % m_blockRows);
+    if (row - m_blockFirst >= m_blockRead)
+        throw RecordFileError("record not read: " + m_path.toStdString());
     const int columns = columnCount();
-    if (row - m_blockFirst >= m_blockRead) {
-        for (int column = 0; column < columns; ++column)
-            use(column, QStringView());
-        return;
-    }
     const quint32 *ends = m_ends.data() + size_t(row - m_blockFirst) * size_t(columns);
     quint32 begin = row == m_blockFirst ? 0 : ends[-1];
     for (int column = 0; column < columns; ++column) {
@@ -79,6 +76,6 @@ void ArchiveRows::readBlock(int first) const
         }
         file.closeFile();
     } catch (const RecordFileError &) {
-        // The rows read before the failure show; the others are empty.
+        // The rows read before the failure stay; the others are not there.
     }
 }

@@ -14,8 +14,12 @@
 // rows it shows and an export for every row in file order, each read a block
 // of about a megabyte at a time, so that the rows cost the same memory
 // whatever the size of the archive. A record the file no longer holds, or a
-// file that cannot be read, shows empty cells. Rows may be read from any
-// thread (an export reads them beside the window's own painting).
+// file that cannot be read, is a RecordFileError: the grid shows its cells
+// empty, an export fails rather than write them so. The block that could not
+// be read is not asked of the file again until another is, so that a file
+// locked by another copy of the program holds up the window once, not at
+// every cell. Rows may be read from any thread (an export reads them beside
+// the window's own painting).
 class ArchiveRows final : public GridRows
 {
 public:
@@ -25,6 +29,7 @@ public:
     int columnCount() const override { return int(m_archive.cells.size()); }
     int rowCount() const override { return m_rowCount; }
     qint64 number(int row) const override { return row + 1; }
+    /// Throws RecordFileError.
     void readRow(int row, const CellUse &use) const override;
 
 private:

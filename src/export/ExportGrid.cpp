@@ -1,5 +1,7 @@
 #include "export/ExportGrid.h"
 
+#include "storage/RecordFile.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -180,7 +182,11 @@ QVariant ExportGrid::data(const QModelIndex &index, int role) const
         return {};
     if (index.column() == 0)
         return QString::number(m_rows->number(index.row()));
-    return m_rows->cellText(index.row(), index.column() - 1);
+    try {
+        return m_rows->cellText(index.row(), index.column() - 1);
+    } catch (const RecordFileError &) {
+        return QString(); // an archive's record that cannot be read shows empty
+    }
 }
 
 QVariant ExportGrid::headerData(int section, Qt::Orientation orientation, int role) const

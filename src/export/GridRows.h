@@ -20,9 +20,10 @@ public:
     virtual int rowCount() const = 0;
     /// The running number of a row, shown in the grid's column "N.".
     virtual qint64 number(int row) const = 0;
-    /// Hands every cell of a row to use.
+    /// Hands every cell of a row to use. Throws RecordFileError for a row
+    /// read from an archive that cannot be read.
     virtual void readRow(int row, const CellUse &use) const = 0;
-    /// The text of one cell.
+    /// The text of one cell; throws as readRow.
     QString cellText(int row, int column) const
     {
         QString text;

@@ -71,6 +71,7 @@ private:
 /// the format's column count of each row, column 0 (the running number "N.")
 /// skipped. The one export of every grid window (archives and deadline lists).
 /// rowWritten, when given, is told the rows written of all after each row;
-/// whatever it throws stops the writing.
+/// whatever it throws stops the writing, as does the RecordFileError of an
+/// archive's rows that cannot be read.
 void writeGridSpreadsheet(QIODevice &device, const SpreadsheetFormat &format, const QAbstractItemModel &grid,
     const std::function<void(int written, int rows)> &rowWritten = {});

@@ -9,6 +9,7 @@
 #include "storage/DogRecord.h"
 #include "storage/OwnerRecord.h"
 #include "storage/Record.h"
+#include "storage/RecordFile.h"
 #include "storage/ScheduleRecord.h"
 #include "storage/ShortText.h"
 #include "storage/WholeFile.h"
@@ -513,8 +514,8 @@ private Q_SLOTS:
     }
 
     // The rows are read a block at a time when asked for, in any order and
-    // from two threads at once; a record cut from the file since the rows
-    // were made shows empty cells.
+    // from two threads at once. A record cut from the file since the rows
+    // were made shows empty cells in the grid and fails an export.
     void archiveRowsReadWhenAskedFor()
     {
         QTemporaryDir dir;
@@ -552,9 +553,18 @@ private Q_SLOTS:
         QCOMPARE(wrong.load(), 0);
 
         QVERIFY(!writeWholeFile(path, bytes.first(10 * schedule.layout.recordSize())));
-        QCOMPARE(nameAt(2000), QString());
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, nameAt(2000));
         QCOMPARE(nameAt(9), u"Cane 9"_s);
-        QCOMPARE(rows.number(2000), 2001);
+
+        ExportGrid grid(schedule.format.columns);
+        grid.setRows(std::make_unique<ArchiveRows>(path, schedule));
+        QCOMPARE(grid.rowCount(), 10);
+        QVERIFY(!writeWholeFile(path, bytes.first(5 * schedule.layout.recordSize())));
+        QCOMPARE(grid.index(7, 1 + nameColumn).data().toString(), QString());
+        QCOMPARE(grid.index(7, 0).data().toString(), u"8"_s);
+        QBuffer document;
+        document.open(QIODevice::WriteOnly);
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, writeGridSpreadsheet(document, schedule.format, grid));
     }
 
     void deadlineListsAddTheChronologicalKey()
