@@ -33,17 +33,35 @@ ArchiveRows::ArchiveRows(QString path, const SpreadsheetExports::ArchiveExport &
 void ArchiveRows::readRow(int row, const CellUse &use) const
 {
     const QMutexLocker locker(&m_blockLock);
+    const quint32 *ends = cellEnds(row);
+    for (int column = 0; column < columnCount(); ++column) {
+        const quint32 begin = cellBegin(row, ends, column);
+        use(column, QStringView(m_text).sliced(begin, ends[column] - begin));
+    }
+}
+
+QString ArchiveRows::cellText(int row, int column) const
+{
+    const QMutexLocker locker(&m_blockLock);
+    const quint32 *ends = cellEnds(row);
+    const quint32 begin = cellBegin(row, ends, column);
+    return QStringView(m_text).sliced(begin, ends[column] - begin).toString();
+}
+
+const quint32 *ArchiveRows::cellEnds(int row) const
+{
     if (m_blockFirst < 0 || row < m_blockFirst || row >= m_blockFirst + m_blockRows)
         readBlock(row - row % m_blockRows);
     if (row - m_blockFirst >= m_blockRead)
         throw RecordFileError("record not read: " + m_path.toStdString());
-    const int columns = columnCount();
-    const quint32 *ends = m_ends.data() + size_t(row - m_blockFirst) * size_t(columns);
-    quint32 begin = row == m_blockFirst ? 0 : ends[-1];
-    for (int column = 0; column < columns; ++column) {
-        use(column, QStringView(m_text).sliced(begin, ends[column] - begin));
-        begin = ends[column];
-    }
+    return m_ends.data() + size_t(row - m_blockFirst) * size_t(columnCount());
+}
+
+quint32 ArchiveRows::cellBegin(int row, const quint32 *ends, int column) const
+{
+    // A cell begins where the one before ends, the row's first where the
+    // row before in the block ends.
+    return column > 0 ? ends[column - 1] : row == m_blockFirst ? 0 : ends[-1];
 }
 
 void ArchiveRows::readBlock(int first) const

@@ -31,8 +31,15 @@ public:
     qint64 number(int row) const override { return row + 1; }
     /// Throws RecordFileError.
     void readRow(int row, const CellUse &use) const override;
+    QString cellText(int row, int column) const override;
 
 private:
+    /// The ends of the row's cells in the block read last, the block that
+    /// holds the row read first when it is not; called under the lock.
+    /// Throws RecordFileError.
+    const quint32 *cellEnds(int row) const;
+    /// Where the row's cell begins in the block read last.
+    quint32 cellBegin(int row, const quint32 *ends, int column) const;
     void readBlock(int first) const;
 
     QString m_path;

@@ -42,6 +42,7 @@ public:
     /// The text of a cell, columns counted from 0.
     QStringView cell(int row, int column) const;
     void readRow(int row, const CellUse &use) const override;
+    QString cellText(int row, int column) const override { return cell(row, column).toString(); }
 
 private:
     /// Room for bytes bytes, aligned for the cells' ends, in the last block,

@@ -24,13 +24,5 @@ public:
     /// read from an archive that cannot be read.
     virtual void readRow(int row, const CellUse &use) const = 0;
     /// The text of one cell; throws as readRow.
-    QString cellText(int row, int column) const
-    {
-        QString text;
-        readRow(row, [&](int cellColumn, QStringView cell) {
-            if (cellColumn == column)
-                text = cell.toString();
-        });
-        return text;
-    }
+    virtual QString cellText(int row, int column) const = 0;
 };
