@@ -1,9 +1,9 @@
 // The start-up check of the schedule: every entry of the current year's file
 // judged for today, over year files of 1,000 to 100,000 entries, set against
 // a plain sequential read of the same file in the same iteration. Beside it,
-// the deadline lists built over the same files: the month's at its worst,
-// with every entry in the month (each one listed, its fields decoded, then
-// sorted), the day's and the imminent one.
+// the deadline lists opened over the same files: the month's at its worst,
+// with every entry in the month (each one listed, then sorted by its key,
+// and the rows a window shows first decoded), the day's and the imminent one.
 
 #include "RawReadYardstick.h"
 #include "core/ScheduleRules.h"
@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -71,7 +73,10 @@ void imminentCheck(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * entries * ScheduleRecord::recordSize);
 }
 
-// A deadline list as its window reads it, over year files of every size.
+// The rows a list's window shows when it opens, which it reads at once.
+constexpr qint64 shownRows = 40;
+
+// A deadline list as its window opens it, over year files of every size.
 void deadlineList(benchmark::State &state, DeadlineLists::Kind kind)
 {
     static QTemporaryDir folder;
@@ -79,8 +84,11 @@ void deadlineList(benchmark::State &state, DeadlineLists::Kind kind)
     const QString path = yearFile(folder, entries);
     qint64 rows = 0;
     RawReadYardstick::measure(state, path, [&] {
-        rows = DeadlineLists::readRows(ProgramFolder(QFileInfo(path).path()), kind, today).rowCount();
-        benchmark::DoNotOptimize(rows);
+        const DeadlineLists::Rows list
+            = DeadlineLists::read(ProgramFolder(QFileInfo(path).path()), kind, today);
+        rows = list.grid->rowCount();
+        for (int row = 0; row < std::min<qint64>(rows, shownRows); ++row)
+            list.grid->readRow(row, [](int, QStringView cell) { benchmark::DoNotOptimize(cell.data()); });
     });
     state.counters["rows"] = double(rows);
     state.SetBytesProcessed(state.iterations() * entries * ScheduleRecord::recordSize);

@@ -8,26 +8,63 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
+// A block of a whole archive's rows: its records lie one after the other,
+// read at once.
 constexpr int blockBytes = 1 << 20;
+// A block of a list's rows, whose records lie anywhere in the file, each one
+// read on its own: about what a window shows at once.
+constexpr int placedBlockRows = 64;
+
+// The cells of an archive's export: each a field trimmed, or two joined.
+ArchiveRows::RecordCells cellsOf(const SpreadsheetExports::ArchiveExport &archive)
+{
+    return [&archive](const RecordView &record, QString &text, std::vector<quint32> &ends) {
+        for (const SpreadsheetExports::CellSource &source : archive.cells) {
+            const QByteArrayView field = record.storedBytes(source.field);
+            Windows1252::appendDecoded(text, field);
+            if (source.joinedField >= 0) {
+                // Two trimmed fields joined by one blank, trimmed as a whole.
+                const QByteArrayView second = record.storedBytes(source.joinedField);
+                if (!field.isEmpty() && !second.isEmpty())
+                    text += u' ';
+                Windows1252::appendDecoded(text, second);
+            }
+            ends.push_back(quint32(text.size()));
+        }
+    };
+}
 
 } // namespace
 
 ArchiveRows::ArchiveRows(QString path, const SpreadsheetExports::ArchiveExport &archive)
-    : m_path(std::move(path))
-    , m_archive(archive)
-    , m_blockRows(std::max(16, blockBytes / archive.layout.recordSize()))
+    : ArchiveRows({ std::move(path) }, archive.layout, int(archive.cells.size()), cellsOf(archive), {},
+        ExportRows(int(archive.cells.size())))
 {
     try {
         RecordFile file;
-        file.openOrCreate(m_path, archive.layout.recordSize());
+        file.openOrCreate(m_paths.first(), m_layout.recordSize());
         m_rowCount = int(std::min<qint64>(file.recordCount(), std::numeric_limits<int>::max()));
         file.closeFile();
     } catch (const RecordFileError &) {
         // No rows; the export window says nothing.
     }
+}
+
+ArchiveRows::ArchiveRows(QStringList paths, const RecordLayout &layout, int columns, RecordCells cells,
+    std::vector<Place> places, ExportRows given)
+    : m_paths(std::move(paths))
+    , m_layout(layout)
+    , m_columns(columns)
+    , m_cells(std::move(cells))
+    , m_places(std::move(places))
+    , m_given(std::move(given))
+    , m_rowCount(int(m_places.size()))
+    , m_blockRows(m_places.empty() ? std::max(16, blockBytes / layout.recordSize()) : placedBlockRows)
+{
 }
 
 void ArchiveRows::readRow(int row, const CellUse &use) const
@@ -53,7 +90,7 @@ const quint32 *ArchiveRows::cellEnds(int row) const
     if (m_blockFirst < 0 || row < m_blockFirst || row >= m_blockFirst + m_blockRows)
         readBlock(row - row % m_blockRows);
     if (row - m_blockFirst >= m_blockRead)
-        throw RecordFileError("record not read: " + m_path.toStdString());
+        throw RecordFileError("record not read: " + m_paths.join(u' ').toStdString());
     return m_ends.data() + size_t(row - m_blockFirst) * size_t(columnCount());
 }
 
@@ -64,6 +101,18 @@ quint32 ArchiveRows::cellBegin(int row, const quint32 *ends, int column) const
     return column > 0 ? ends[column - 1] : row == m_blockFirst ? 0 : ends[-1];
 }
 
+int ArchiveRows::followingRecords(int row, int last) const
+{
+    const Place place = placeOf(row);
+    if (m_places.empty())
+        return last - row;
+    int run = 1;
+    while (row + run < last && m_places[size_t(row + run)].file == place.file
+        && m_places[size_t(row + run)].index == place.index + quint32(run))
+        ++run;
+    return run;
+}
+
 void ArchiveRows::readBlock(int first) const
 {
     m_blockFirst = first;
@@ -71,28 +120,42 @@ void ArchiveRows::readBlock(int first) const
     m_text.resize(0);
     m_ends.clear();
     try {
-        RecordFile file;
-        file.openOrCreate(m_path, m_archive.layout.recordSize());
-        const int last = int(std::min<qint64>({ first + m_blockRows, m_rowCount, file.recordCount() }));
-        if (first < last)
-            file.seekRecord(first);
-        for (int row = first; row < last; ++row) {
-            const RecordView record(m_archive.layout, file.readNextInPlace());
-            for (const SpreadsheetExports::CellSource &source : m_archive.cells) {
-                const QByteArrayView field = record.storedBytes(source.field);
-                Windows1252::appendDecoded(m_text, field);
-                if (source.joinedField >= 0) {
-                    // Two trimmed fields joined by one blank, trimmed as a whole.
-                    const QByteArrayView second = record.storedBytes(source.joinedField);
-                    if (!field.isEmpty() && !second.isEmpty())
-                        m_text += u' ';
-                    Windows1252::appendDecoded(m_text, second);
-                }
-                m_ends.push_back(quint32(m_text.size()));
+        // Each file is opened when the block first needs it, and held until
+        // the block is read.
+        std::vector<std::optional<RecordFile>> files(size_t(m_paths.size()));
+        const int last = std::min(first + m_blockRows, m_rowCount);
+        for (int row = first; row < last;) {
+            const Place place = placeOf(row);
+            if (place.file == Place::givenRow) {
+                m_given.readRow(int(place.index), [this](int, QStringView cell) {
+                    m_text += cell;
+                    m_ends.push_back(quint32(m_text.size()));
+                });
+                ++m_blockRead;
+                ++row;
+                continue;
             }
-            ++m_blockRead;
+            std::optional<RecordFile> &file = files[size_t(place.file)];
+            if (!file) {
+                file.emplace();
+                file->openOrCreate(m_paths[place.file], m_layout.recordSize());
+            }
+            const int run = followingRecords(row, last);
+            file->seekRecord(place.index);
+            for (int left = run; left > 0;) {
+                const QByteArrayView records = file->readManyInPlace(left);
+                for (qsizetype at = 0; at < records.size(); at += m_layout.recordSize()) {
+                    m_cells(RecordView(m_layout, records.data() + at), m_text, m_ends);
+                    ++m_blockRead;
+                }
+                left -= int(records.size() / m_layout.recordSize());
+            }
+            row += run;
         }
-        file.closeFile();
+        for (std::optional<RecordFile> &file : files) {
+            if (file)
+                file->closeFile();
+        }
     } catch (const RecordFileError &) {
         // The rows read before the failure stay; the others are not there.
     }

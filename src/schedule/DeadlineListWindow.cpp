@@ -27,7 +27,7 @@ std::unique_ptr<const GridRows> DeadlineListWindow::readRows() const
 {
     DeadlineLists::Rows rows = DeadlineLists::read(m_context.folder, m_description.kind, m_day);
     m_healthRows = std::move(rows.health);
-    return std::make_unique<ExportRows>(std::move(rows.grid));
+    return std::move(rows.grid);
 }
 
 void DeadlineListWindow::rowDoubleClicked(int row)

@@ -567,6 +567,62 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(RecordFileError, writeGridSpreadsheet(document, schedule.format, grid));
     }
 
+    // A list's rows are read where they lie, in the list's order, from two
+    // files and among rows given whole, across blocks of rows and runs of
+    // records that follow one another; each keeps its own number. A record
+    // cut from its file since fails its row alone.
+    void placedRowsReadWhereTheyLie()
+    {
+        QTemporaryDir dir;
+        const SpreadsheetExports::ArchiveExport &schedule = SpreadsheetExports::schedule();
+        const QStringList paths = { dir.filePath(u"2024.sca"_s), dir.filePath(u"2025.sca"_s) };
+        constexpr int records = 150;
+        for (int file = 0; file < 2; ++file) {
+            QByteArray bytes;
+            for (int i = 0; i < records; ++i) {
+                bytes += recordOf(schedule.layout, [&](int field) {
+                    return field == ScheduleRecord::Nome ? u"%1/%2"_s.arg(file).arg(i) : QString();
+                });
+            }
+            QVERIFY(!writeWholeFile(paths[file], bytes));
+        }
+        ExportRows given(1);
+        given.append(std::vector { u"dato"_s });
+        // Backwards through the first file, one row given whole, then a run
+        // of the second file's records in file order, then every third.
+        std::vector<ArchiveRows::Place> places;
+        QStringList expected;
+        for (int i = records - 1; i >= 0; --i) {
+            places.push_back({ 0, quint32(i), quint32(1000 + i) });
+            expected << u"%1 0/%2"_s.arg(1000 + i).arg(i);
+        }
+        places.push_back({ ArchiveRows::Place::givenRow, 0, 7 });
+        expected << u"7 dato"_s;
+        for (int i = 0; i < records; i += i < 100 ? 1 : 3) {
+            places.push_back({ 1, quint32(i), quint32(2000 + i) });
+            expected << u"%1 1/%2"_s.arg(2000 + i).arg(i);
+        }
+        const auto nameCell = [](const RecordView &record, QString &text, std::vector<quint32> &ends) {
+            text += record.value(ScheduleRecord::Nome);
+            ends.push_back(quint32(text.size()));
+        };
+        const ArchiveRows rows(paths, schedule.layout, 1, nameCell, places, std::move(given));
+        QCOMPARE(rows.rowCount(), int(places.size()));
+        const auto shown
+            = [&rows](int row) { return u"%1 %2"_s.arg(rows.number(row)).arg(rows.cellText(row, 0)); };
+        QStringList read;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            read << shown(row);
+        QCOMPARE(read, expected);
+        QCOMPARE(shown(3), expected.at(3));
+
+        QVERIFY(!writeWholeFile(paths[0], QByteArray(10 * schedule.layout.recordSize(), ' ')));
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, rows.cellText(records, 0));
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, rows.cellText(0, 0));
+        QCOMPARE(shown(200), expected.at(200));
+        QCOMPARE(shown(rows.rowCount() - 1), expected.last());
+    }
+
     void deadlineListsAddTheChronologicalKey()
     {
         const auto schedule = SpreadsheetExports::schedule().format.columns;

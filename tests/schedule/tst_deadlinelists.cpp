@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -189,6 +191,36 @@ private Q_SLOTS:
                 due(u"10/05/2023"_s, u"08:00"_s, u"0"_s) }
                 .join());
         open(month ? DeadlineListWindow::ofMonth() : DeadlineListWindow::ofDay(), QDate(2024, 5, 10));
+        QCOMPARE(deadlineRows(m_window.get()), rows);
+    }
+
+    // A month of many entries stored in no order, among another month's:
+    // each row stands where its day and time put it and keeps its number in
+    // the file, across the blocks of rows the grid reads when it shows them.
+    void longMonthInChronologicalOrder()
+    {
+        QByteArray entries;
+        QList<std::pair<QString, QString>> listed; // sorted as day and time, then number: the row
+        int number = 0;
+        for (int i = 0; i < 300; ++i) {
+            if (i % 4 == 3) {
+                entries += due(u"10/06/2024"_s, u"08:00"_s, u"0"_s);
+                continue;
+            }
+            const QString date = u"%1/05/2024"_s.arg(1 + (i * 7) % 31, 2, 10, QLatin1Char('0'));
+            const QString time = u"%1:%2"_s.arg(8 + i % 10, 2, 10, QLatin1Char('0'))
+                                     .arg((i * 13) % 60, 2, 10, QLatin1Char('0'));
+            entries += due(date, time, u"0"_s);
+            ++number;
+            listed.append({ date.left(2) + time + u"%1"_s.arg(number, 3, 10, QLatin1Char('0')),
+                u"%1|%2|%3|No"_s.arg(number).arg(date, time) });
+        }
+        std::sort(listed.begin(), listed.end());
+        QStringList rows;
+        for (const auto &[order, row] : listed)
+            rows << row;
+        m_context->writeFile(u"2024.sca"_s, entries);
+        open(DeadlineListWindow::ofMonth(), QDate(2024, 5, 10));
         QCOMPARE(deadlineRows(m_window.get()), rows);
     }
 
