@@ -29,8 +29,15 @@ constexpr Piece text(const char16_t *literalText)
 
 QString build(RecordView record, std::initializer_list<Piece> pieces)
 {
+    // Room for the line exactly: a list may keep many thousands of them.
+    qsizetype length = 0;
+    for (const Piece &piece : pieces) {
+        length += piece.field == literal ? QStringView(piece.text).size()
+            : piece.width == whole       ? record.storedBytes(piece.field).size()
+                                         : piece.width;
+    }
     QString line;
-    line.reserve(200);
+    line.reserve(length);
     for (const Piece &piece : pieces) {
         if (piece.field == literal) {
             line += QStringView(piece.text);
