@@ -3,9 +3,9 @@
 // iteration: the dog search with no criterion (every card listed) and with
 // one criterion, the owner and schedule searches with one criterion, the
 // owners to recontact and the schedule's summary of payments to make.
-// Reading records, building lines and matching are the whole job of each, so
-// it should cost little more than the read itself. Sorting the lines for the
-// list is reported on its own.
+// Reading records, matching, building lines and sorting them are the whole
+// job of each until the list is shown, so it should cost little more than
+// the read itself; the sort's share is reported too.
 
 #include "RawReadYardstick.h"
 #include "SampleArchives.h"
@@ -36,7 +36,7 @@ struct ListScan
     // Fills the fields a record is taken by, so that one record in five is.
     void (*vary)(Record &record, int number);
     std::function<bool(RecordView)> accepted;
-    ArchiveSearch::LineOf lineOf;
+    const ResultLines::LineFormat &format;
 };
 
 const QStringList breeds = { QStringLiteral("Pastore tedesco"), QStringLiteral("Labrador"),
@@ -81,17 +81,18 @@ std::function<bool(RecordView)> matching(QList<ArchiveSearch::Criterion> criteri
 }
 
 const ListScan scans[] = {
-    { "dog_search_all", DogRecord::layout(), varyDog, matching({}), ResultLines::dogSearch },
+    { "dog_search_all", DogRecord::layout(), varyDog, matching({}), ResultLines::dogSearch() },
     { "dog_search_one_criterion", DogRecord::layout(), varyDog,
-        matching({ { DogRecord::Razza, QStringLiteral("SETTER") } }), ResultLines::dogSearch },
+        matching({ { DogRecord::Razza, QStringLiteral("SETTER") } }), ResultLines::dogSearch() },
     { "owner_search_one_criterion", OwnerRecord::layout(), varyOwner,
-        matching({ { OwnerRecord::ComuneRes, QStringLiteral("bologna") } }), ResultLines::ownerSearch },
+        matching({ { OwnerRecord::ComuneRes, QStringLiteral("bologna") } }), ResultLines::ownerSearch() },
     { "schedule_search_one_criterion", ScheduleRecord::layout(), varyEntry,
-        matching({ { ScheduleRecord::Dettagli, QStringLiteral("vaccino") } }), ResultLines::scheduleEntry },
+        matching({ { ScheduleRecord::Dettagli, QStringLiteral("vaccino") } }), ResultLines::scheduleEntry() },
     { "recontact_list", OwnerRecord::layout(), varyOwner,
-        ArchiveSearch::FieldHolds(OwnerRecord::Ricontatta, FlagText::yes()), ResultLines::ownerToRecontact },
+        ArchiveSearch::FieldHolds(OwnerRecord::Ricontatta, FlagText::yes()),
+        ResultLines::ownerToRecontact() },
     { "summary_payments_to_make", ScheduleRecord::layout(), varyEntry,
-        ArchiveSearch::FieldHolds(ScheduleRecord::Effettuata, FlagText::no()), ResultLines::scheduleEntry },
+        ArchiveSearch::FieldHolds(ScheduleRecord::Effettuata, FlagText::no()), ResultLines::scheduleEntry() },
 };
 
 // What "Cerca", or the showing of a list, does between opening and closing
@@ -101,7 +102,7 @@ ResultLines::Listing collect(const ListScan &scan, const QString &path)
     RecordFile file;
     file.openOrCreate(path, scan.layout.recordSize());
     ResultLines::Listing listing;
-    ArchiveSearch::collectLines(file, scan.layout, scan.accepted, scan.lineOf, listing);
+    ArchiveSearch::collectLines(file, scan.layout, scan.accepted, scan.format, listing);
     file.closeFile();
     return listing;
 }
@@ -119,19 +120,19 @@ void listScan(benchmark::State &state, const ListScan &scan, qint64 records)
         const auto rawDone = Clock::now();
         ResultLines::Listing listing = collect(scan, path);
         const auto searchDone = Clock::now();
-        ResultLines::sortAsListed(listing);
+        listing.sortAsListed();
         const auto sortDone = Clock::now();
-        listed = listing.lines.size();
+        listed = listing.count();
 
         rawTotal += seconds(rawDone - start);
         searchTotal += seconds(searchDone - rawDone);
         sortTotal += seconds(sortDone - searchDone);
-        state.SetIterationTime(seconds(searchDone - rawDone));
+        state.SetIterationTime(seconds(sortDone - rawDone));
     }
     const double iterations = double(state.iterations());
     state.counters["raw_ms"] = 1000.0 * rawTotal / iterations;
     state.counters["sort_ms"] = 1000.0 * sortTotal / iterations;
-    state.counters["ratio_to_raw"] = searchTotal / rawTotal;
+    state.counters["ratio_to_raw"] = (searchTotal + sortTotal) / rawTotal;
     state.counters["lines"] = double(listed);
     state.SetBytesProcessed(state.iterations() * records * scan.layout.recordSize());
 }

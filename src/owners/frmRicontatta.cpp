@@ -12,8 +12,8 @@ const FlaggedListWindow::Description &ownersToRecontact()
     static const FlaggedListWindow::Description description { QStringLiteral("frmRicontatta"),
         QStringLiteral(" Riepilogo proprietari da ricontattare"),
         QStringLiteral(":/owners/recontact/logo_ricontatta.svg"), QStringLiteral("panRicontatta"),
-        QStringLiteral("Riepilogo proprietari da ricontattare"), OwnerRecord::layout(), OwnerRecord::Ricontatta,
-        FlagText::yes(), ResultLines::ownerToRecontact };
+        QStringLiteral("Riepilogo proprietari da ricontattare"), OwnerRecord::layout(),
+        OwnerRecord::Ricontatta, FlagText::yes(), ResultLines::ownerToRecontact() };
     return description;
 }
 

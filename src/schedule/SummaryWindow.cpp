@@ -11,7 +11,7 @@ FlaggedListWindow::Description summary(const QString &objectName, const QString 
     ScheduleRecord::Field flag, const QString &flagText)
 {
     return { objectName, caption, QStringLiteral(":/schedule/riepilogo.svg"), QStringLiteral("panRiepilogo"),
-        printTitle, ScheduleRecord::layout(), flag, flagText, ResultLines::scheduleEntry };
+        printTitle, ScheduleRecord::layout(), flag, flagText, ResultLines::scheduleEntry() };
 }
 
 } // namespace

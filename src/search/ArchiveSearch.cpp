@@ -46,17 +46,16 @@ bool FieldHolds::operator()(RecordView record) const
     return m_stored && record.storedBytes(m_field) == *m_stored;
 }
 
-void collectLines(RecordFile &file, const RecordLayout &layout, const std::function<bool(RecordView)> &accepted,
-                  LineOf lineOf, ResultLines::Listing &listing)
+void collectLines(RecordFile &file, const RecordLayout &layout,
+    const std::function<bool(RecordView)> &accepted, const ResultLines::LineFormat &format,
+    ResultLines::Listing &listing)
 {
     file.seekRecord(0);
     while (!file.atEnd()) {
         const qint64 position = file.currentIndex() + 1;
         const RecordView record(layout, file.readNextInPlace());
-        if (accepted(record)) {
-            listing.lines.append(lineOf(record));
-            listing.positions.append(position);
-        }
+        if (accepted(record))
+            listing.append(format, record, position);
     }
 }
 

@@ -19,9 +19,6 @@ class RecordLayout;
 // index. What a search keeps is its result lines, never the file.
 namespace ArchiveSearch {
 
-/// Builds the one-line description of a record (see ResultLines).
-using LineOf = QString (*)(RecordView record);
-
 // What the user typed in one criterion box, and the field it is matched against.
 struct Criterion
 {
@@ -69,10 +66,11 @@ private:
 };
 
 /// Reads the open file from its first record to its last and appends to the
-/// listing the line and position of every record that accepted() takes.
-/// Throws RecordFileError; the lines added before a failure stay.
-void collectLines(RecordFile &file, const RecordLayout &layout, const std::function<bool(RecordView)> &accepted,
-                  LineOf lineOf, ResultLines::Listing &listing);
+/// listing the line (in format) and position of every record that accepted()
+/// takes. Throws RecordFileError; the lines added before a failure stay.
+void collectLines(RecordFile &file, const RecordLayout &layout,
+    const std::function<bool(RecordView)> &accepted, const ResultLines::LineFormat &format,
+    ResultLines::Listing &listing);
 
 /// Hands load() the record at each 1-based position, in the order given;
 /// a position past the file's last record (the file was cut short since it

@@ -62,19 +62,20 @@ void FlaggedListWindow::showEvent(QShowEvent *event)
 
 void FlaggedListWindow::fillList()
 {
-    ResultLines::Listing flagged;
+    auto flagged = std::make_shared<ResultLines::Listing>();
     try {
         RecordFile file;
         file.openOrCreate(m_filePath, m_description.layout.recordSize());
         ArchiveSearch::collectLines(file, m_description.layout,
-            ArchiveSearch::FieldHolds(m_description.flag, m_description.flagText),
-            m_description.lineOf, flagged);
+            ArchiveSearch::FieldHolds(m_description.flag, m_description.flagText), m_description.lineFormat,
+            *flagged);
         file.closeFile();
     } catch (const RecordFileError &) {
         // Not reported: the list shows the records read before the failure.
     }
-    ResultLines::sortAsListed(flagged);
-    m_panel->lstRecords->setLines(std::move(flagged.lines), std::move(flagged.positions));
+    flagged->sortAsListed();
+    m_flagged = flagged;
+    m_panel->lstRecords->setLines(m_flagged);
     m_panel->startFinding();
 }
 
@@ -95,8 +96,8 @@ void FlaggedListWindow::lstRecordsDoubleClick()
         try {
             RecordFile file;
             file.openOrCreate(m_filePath, m_description.layout.recordSize());
-            ArchiveSearch::loadRecordsAt(file, m_description.layout,
-                ResultLines::positionsAlike({ list->lines(), list->positions() }, *row), m_showRecord);
+            ArchiveSearch::loadRecordsAt(
+                file, m_description.layout, m_flagged->positionsAlike(*row), m_showRecord);
             file.closeFile();
         } catch (const RecordFileError &) {
         }

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 struct AppContext;
 class ListPanel;
@@ -39,7 +40,7 @@ public:
         const RecordLayout &layout;
         int flag; // the records whose field flag holds flagText are listed
         QString flagText;
-        ArchiveSearch::LineOf lineOf;
+        const ResultLines::LineFormat &lineFormat;
     };
 
     /// Shows a chosen record, at its 1-based position, in the window that opened the list.
@@ -62,4 +63,6 @@ private:
     const QString m_filePath;
     ShowRecord m_showRecord;
     ListPanel *m_panel;
+    // The lines listed, which the list shows.
+    std::shared_ptr<const ResultLines::Listing> m_flagged;
 };

@@ -4,11 +4,13 @@
 #include "storage/OwnerRecord.h"
 #include "storage/Record.h"
 #include "storage/ScheduleRecord.h"
-#include "storage/ShortText.h"
 #include "storage/Windows1252.h"
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
@@ -27,128 +29,173 @@ constexpr Piece text(const char16_t *literalText)
 
 } // namespace
 
-QString build(RecordView record, std::initializer_list<Piece> pieces)
+LineFormat::LineFormat(std::initializer_list<Piece> pieces)
 {
-    // Room for the line exactly: a list may keep many thousands of them.
-    qsizetype length = 0;
+    // A whole field holds at most 255 bytes, the most a length byte tells.
+    constexpr qsizetype longestField = 255;
+    m_steps.reserve(pieces.size());
     for (const Piece &piece : pieces) {
-        length += piece.field == literal ? QStringView(piece.text).size()
-            : piece.width == whole       ? record.storedBytes(piece.field).size()
-                                         : piece.width;
+        m_steps.push_back({ piece.field, piece.width,
+            piece.field == literal ? Windows1252::encode(QStringView(piece.text)) : QByteArray() });
+        m_longest += piece.field == literal ? m_steps.back().literal.size()
+            : piece.width == whole          ? longestField
+                                            : piece.width;
     }
-    QString line;
-    line.reserve(length);
-    for (const Piece &piece : pieces) {
-        if (piece.field == literal) {
-            line += QStringView(piece.text);
+}
+
+char *LineFormat::write(char *out, RecordView record) const
+{
+    for (const Step &step : m_steps) {
+        if (step.field == literal) {
+            out = std::copy(step.literal.begin(), step.literal.end(), out);
             continue;
         }
-        // The code page has one byte per character, so the field is cut
-        // before it is decoded, straight into the line.
-        const QByteArrayView value = record.storedBytes(piece.field);
-        if (piece.width == whole) {
-            Windows1252::appendDecoded(line, value);
+        const QByteArrayView value = record.storedBytes(step.field);
+        if (step.width == whole) {
+            out = std::copy(value.begin(), value.end(), out);
         } else {
-            const qsizetype shown = std::min<qsizetype>(value.size(), piece.width);
-            Windows1252::appendDecoded(line, value.first(shown));
-            line.resize(line.size() + piece.width - shown, u' ');
+            const qsizetype shown = std::min<qsizetype>(value.size(), step.width);
+            out = std::copy_n(value.begin(), shown, out);
+            out = std::fill_n(out, step.width - shown, ' ');
         }
     }
-    return line;
+    return out;
 }
 
-QString dogSearch(RecordView dog)
+const LineFormat &dogSearch()
 {
     using namespace DogRecord;
-    return build(dog,
-        { { Nome, 30 }, text(u"  Razza: "), { Razza, 28 }, text(u"  Chip: "), { Microchip, 20 },
-            text(u"  Prop. "), { Proprietario, 30 }, text(u"  Tel. "), { Recapito, whole } });
+    static const LineFormat format { { Nome, 30 }, text(u"  Razza: "), { Razza, 28 }, text(u"  Chip: "),
+        { Microchip, 20 }, text(u"  Prop. "), { Proprietario, 30 }, text(u"  Tel. "), { Recapito, whole } };
+    return format;
 }
 
-QString ownerSearch(RecordView owner)
+const LineFormat &ownerSearch()
 {
     using namespace OwnerRecord;
-    return build(owner,
-        { { Cliente, 26 }, text(u"  Tel. "), { Recapito, 15 }, text(u"  "), { Occupazione, 25 },
-            text(u"  Cani: "), { CaniOra, 30 }, text(u"  "), { Note, whole } });
+    static const LineFormat format { { Cliente, 26 }, text(u"  Tel. "), { Recapito, 15 }, text(u"  "),
+        { Occupazione, 25 }, text(u"  Cani: "), { CaniOra, 30 }, text(u"  "), { Note, whole } };
+    return format;
 }
 
-QString scheduleEntry(RecordView entry)
+const LineFormat &scheduleEntry()
 {
     using namespace ScheduleRecord;
-    return build(entry,
-        { { Dettagli, 30 }, text(u"  Data: "), { Data, 10 }, text(u"  Ora: "), { Ora, 5 }, text(u"  Prop. "),
-            { Proprietario, 28 }, text(u"  Cane: "), { Nome, 28 }, text(u"  € "), { Costo, whole } });
+    static const LineFormat format { { Dettagli, 30 }, text(u"  Data: "), { Data, 10 }, text(u"  Ora: "),
+        { Ora, 5 }, text(u"  Prop. "), { Proprietario, 28 }, text(u"  Cane: "), { Nome, 28 }, text(u"  € "),
+        { Costo, whole } };
+    return format;
 }
 
-QString ownerToRecontact(RecordView owner)
+const LineFormat &ownerToRecontact()
 {
     using namespace OwnerRecord;
-    return build(owner,
-        { { Cliente, 26 }, text(u"  Tel. "), { Recapito, 15 }, text(u"  "), { Occupazione, 25 },
-            text(u"  Cani: "), { CaniOra, 30 }, text(u"  "), { Questioni, whole } });
+    static const LineFormat format { { Cliente, 26 }, text(u"  Tel. "), { Recapito, 15 }, text(u"  "),
+        { Occupazione, 25 }, text(u"  Cani: "), { CaniOra, 30 }, text(u"  "), { Questioni, whole } };
+    return format;
 }
 
-namespace {
-
-// Where each UTF-16 unit stands in the order of the list: its code in the
-// archives' code page, so that a typographic apostrophe or the euro sign
-// sorts where it stands there, not where Unicode puts it; the letters a to z
-// as their capitals. Units outside the code page rank as the '?' they would
-// be stored as.
-const std::array<quint8, 65536> &listRanks()
+void Listing::append(const LineFormat &format, RecordView record, qint64 position)
 {
-    static const std::array<quint8, 65536> ranks = [] {
-        std::array<quint8, 65536> table {};
-        for (int unit = 0; unit < 65536; ++unit) {
-            const QChar c = QChar(char16_t(unit));
-            table[size_t(unit)] = c.isSurrogate()
-                ? quint8(Windows1252::substitute)
-                : quint8(Windows1252::encode(capitalsAtoZ(QStringView(&c, 1))).at(0));
-        }
-        return table;
-    }();
-    return ranks;
+    QVarLengthArray<char, 1024> line(format.longest());
+    appendRow({ line.data(), format.write(line.data(), record) }, position);
 }
 
-} // namespace
+void Listing::append(QStringView line, qint64 position)
+{
+    appendRow(Windows1252::encode(line), position);
+}
+
+void Listing::appendRow(QByteArrayView line, qint64 position)
+{
+    Q_ASSERT(position >= 0 && position <= std::numeric_limits<quint32>::max());
+    auto bytes = std::make_unique_for_overwrite<char[]>(size_t(line.size()));
+    std::copy(line.begin(), line.end(), bytes.get());
+    m_rows.push_back({ std::move(bytes), quint32(line.size()), quint32(position) });
+}
+
+QString Listing::line(qsizetype row) const
+{
+    return Windows1252::decode(bytes(m_rows[size_t(row)]));
+}
 
 namespace {
+
+    // Where each byte stands in the order of the list: its code, the letters a
+    // to z as their capitals. A rank of 0 only stands for a NUL, which sorts like
+    // the end of a shorter line.
+    constexpr std::array<quint8, 256> listRanks = [] {
+        std::array<quint8, 256> ranks {};
+        for (int byte = 0; byte < 256; ++byte)
+            ranks[size_t(byte)] = quint8(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+        return ranks;
+    }();
 
     // A line to sort: sixteen of its ranks packed side by side, so that a
-    // comparison reaches into none of the lines scattered over the heap, whose
-    // cache misses would otherwise cost most of the sort. The line's place and
-    // its record's position ride along, so that the positions are written back
-    // in the new order without a walk in random order through them; each fits 32
-    // bits (a file of 2^32 records would hold half a terabyte), which keeps an
-    // entry 24 bytes.
+    // comparison reaches into no line; the row it stands for rides along.
     struct SortEntry
     {
         quint64 head[2];
-        quint32 line;
-        quint32 position;
+        quint32 row;
     };
 
-    using Ranks = std::array<quint8, 65536>;
-
-    // Packs the ranks of characters from..from+15 of the line into its head. A
-    // rank of 0 only stands for a NUL, which sorts like the end of a shorter line.
-    void packHead(SortEntry &entry, const Ranks &ranks, QStringView line, qsizetype from)
+    // Packs the ranks of bytes from..from+15 of the line into the entry's head.
+    void packHead(SortEntry &entry, QByteArrayView line, qsizetype from)
     {
         entry.head[0] = entry.head[1] = 0;
         for (qsizetype i = from; i < std::min<qsizetype>(line.size(), from + 16); ++i)
-            entry.head[(i - from) / 8] |= quint64(ranks[line.utf16()[i]]) << (8 * (7 - (i - from) % 8));
+            entry.head[(i - from) / 8] |= quint64(listRanks[quint8(line[i])]) << (8 * (7 - (i - from) % 8));
     }
 
-    // Sorts entries whose heads hold the ranks from character `from` on and whose
+    bool headLess(const SortEntry &a, const SortEntry &b)
+    {
+        return a.head[0] != b.head[0] ? a.head[0] < b.head[0] : a.head[1] < b.head[1];
+    }
+
+    // Where the lines of entries, which agree before `from`, first differ in
+    // rank, or where the shortest of them ends.
+    template<typename LineOf>
+    qsizetype agreedUntil(std::span<const SortEntry> entries, qsizetype from, const LineOf &lineOf)
+    {
+        const QByteArrayView first = lineOf(entries.front());
+        qsizetype until = first.size();
+        for (const SortEntry &entry : entries.subspan(1)) {
+            const QByteArrayView line = lineOf(entry);
+            until = std::min(until, line.size());
+            // Eight bytes alike are eight ranks alike: lines alike for long
+            // stretches are passed over a word at a time.
+            for (qsizetype i = from; i < until;) {
+                if (until - i >= 8 && std::memcmp(line.data() + i, first.data() + i, 8) == 0) {
+                    i += 8;
+                } else if (listRanks[quint8(line[i])] == listRanks[quint8(first[i])]) {
+                    ++i;
+                } else {
+                    until = i;
+                    break;
+                }
+            }
+            if (until == from)
+                break;
+        }
+        return until;
+    }
+
+    // Sorts entries whose heads hold the ranks from byte `from` on and whose
     // lines agree before it: by their heads, then each run of equal heads by the
     // next sixteen ranks, and so on; lines that agree to the end of the longest
-    // are in the order of their lengths, then in the file's.
-    void sortFrom(std::span<SortEntry> entries, qsizetype from, const Ranks &ranks, const QStringList &lines)
+    // are in the order of their lengths, then in the list's.
+    template<typename LineOf>
+    void sortFrom(std::span<SortEntry> entries, qsizetype from, const LineOf &lineOf)
     {
-        const auto headLess = [](const SortEntry &a, const SortEntry &b) {
-            return a.head[0] != b.head[0] ? a.head[0] < b.head[0] : a.head[1] < b.head[1];
-        };
+        if (entries.size() < 2)
+            return;
+        // Lines alike for a long stretch (a summary's reasons, one day's entries)
+        // pass over it at once rather than sixteen ranks at a time.
+        if (const qsizetype agreed = agreedUntil(entries, from, lineOf); agreed >= from + 16) {
+            from = agreed;
+            for (SortEntry &entry : entries)
+                packHead(entry, lineOf(entry), from);
+        }
         std::sort(entries.begin(), entries.end(), headLess);
         for (auto run = entries.begin(); run != entries.end();) {
             const auto runEnd
@@ -156,17 +203,17 @@ namespace {
             if (runEnd - run > 1) {
                 qsizetype longest = 0;
                 for (auto e = run; e != runEnd; ++e)
-                    longest = std::max(longest, lines[e->line].size());
+                    longest = std::max(longest, lineOf(*e).size());
                 if (longest <= from + 16) {
                     std::sort(run, runEnd, [&](const SortEntry &a, const SortEntry &b) {
-                        const qsizetype aLength = lines[a.line].size();
-                        const qsizetype bLength = lines[b.line].size();
-                        return aLength != bLength ? aLength < bLength : a.line < b.line;
+                        const qsizetype aLength = lineOf(a).size();
+                        const qsizetype bLength = lineOf(b).size();
+                        return aLength != bLength ? aLength < bLength : a.row < b.row;
                     });
                 } else {
                     for (auto e = run; e != runEnd; ++e)
-                        packHead(*e, ranks, lines[e->line], from + 16);
-                    sortFrom({ run, runEnd }, from + 16, ranks, lines);
+                        packHead(*e, lineOf(*e), from + 16);
+                    sortFrom({ run, runEnd }, from + 16, lineOf);
                 }
             }
             run = runEnd;
@@ -175,39 +222,39 @@ namespace {
 
 } // namespace
 
-void sortAsListed(Listing &listing)
+void Listing::sortAsListed()
 {
-    QStringList &lines = listing.lines;
-    Q_ASSERT(listing.positions.size() == lines.size());
-    const Ranks &ranks = listRanks();
-    std::vector<SortEntry> entries(size_t(lines.size()));
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        Q_ASSERT(index <= std::numeric_limits<quint32>::max()
-                 && listing.positions[index] <= std::numeric_limits<quint32>::max());
-        SortEntry &entry = entries[size_t(index)];
-        entry.line = quint32(index);
-        entry.position = quint32(listing.positions[index]);
-        packHead(entry, ranks, lines[index], 0);
+    std::vector<SortEntry> entries(m_rows.size());
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        entries[row].row = quint32(row);
+        packHead(entries[row], bytes(m_rows[row]), 0);
     }
-    sortFrom(entries, 0, ranks, lines);
+    sortFrom(entries, 0, [this](const SortEntry &entry) { return bytes(m_rows[entry.row]); });
 
-    QStringList sorted;
-    sorted.reserve(lines.size());
-    qint64 *position = listing.positions.data();
-    for (const SortEntry &entry : entries) {
-        sorted.append(std::move(lines[entry.line]));
-        *position++ = entry.position;
-    }
-    lines = std::move(sorted);
+    std::vector<Row> sorted;
+    sorted.reserve(m_rows.size());
+    for (const SortEntry &entry : entries)
+        sorted.push_back(std::move(m_rows[entry.row]));
+    m_rows = std::move(sorted);
 }
 
-QList<qint64> positionsAlike(const Listing &listing, qsizetype row)
+QList<qint64> Listing::positionsAlike(qsizetype row) const
 {
-    const QString picked = trimmedText(listing.lines[row]);
+    // Bytes up to the blank decode to the characters a trim takes away.
+    const auto trimmed = [](QByteArrayView line) {
+        qsizetype first = 0;
+        qsizetype last = line.size();
+        while (first < last && quint8(line[first]) <= ' ')
+            ++first;
+        while (last > first && quint8(line[last - 1]) <= ' ')
+            --last;
+        return line.sliced(first, last - first);
+    };
+    const QByteArrayView picked = trimmed(bytes(m_rows[size_t(row)]));
     QList<qint64> alike;
-    for (qsizetype i = 0; i < listing.lines.size(); ++i)
-        if (trimmedText(listing.lines[i]) == picked)
-            alike.append(listing.positions[i]);
+    for (const Row &listed : m_rows)
+        if (trimmed(bytes(listed)) == picked)
+            alike.append(listed.position);
     std::sort(alike.begin(), alike.end());
     return alike;
 }

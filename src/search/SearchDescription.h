@@ -40,7 +40,7 @@ struct SearchDescription
     QString caption;
     const RecordLayout *layout;
     QList<SearchCriterionBox> criteria; // in tab and Enter-key order
-    ArchiveSearch::LineOf lineOf;
+    const ResultLines::LineFormat &lineFormat;
     /// The count line before the number: "Il presente riepilogo contiene ".
     QString countPrefix;
     QString printTitle;

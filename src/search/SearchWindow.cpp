@@ -204,23 +204,24 @@ void SearchWindow::btnCercaClick()
         typed.append({ m_description.criteria[i].field, m_criteria[i]->text() });
     const ArchiveSearch::Criteria criteria(typed);
 
-    ResultLines::Listing found;
+    auto found = std::make_shared<ResultLines::Listing>();
     const bool searched = runFileAction(m_context.platform.messages, this, MessageBoxes::Kind::Notice, [&] {
         RecordFile file;
         file.openOrCreate(m_filePath, m_description.layout->recordSize());
         ArchiveSearch::collectLines(
             file, *m_description.layout, [&criteria](RecordView record) { return criteria.matches(record); },
-            m_description.lineOf, found);
+            m_description.lineFormat, *found);
         file.closeFile();
     });
     if (!searched) {
         m_lblAttendere->hide();
         return;
     }
-    ResultLines::sortAsListed(found);
-    const qsizetype count = found.lines.size();
-    m_panContainer->lstRecords->setLines(std::move(found.lines), std::move(found.positions));
-    m_lblTrovate->setText(m_description.countPrefix + QString::number(count) + QStringLiteral(" schede."));
+    found->sortAsListed();
+    m_found = found;
+    m_panContainer->lstRecords->setLines(m_found);
+    m_lblTrovate->setText(
+        m_description.countPrefix + QString::number(m_found->count()) + QStringLiteral(" schede."));
     m_panAvvio->hide();
     m_panContainer->show();
     m_panContainer->startFinding();
@@ -238,8 +239,8 @@ void SearchWindow::lstRecordsDoubleClick()
         try {
             RecordFile file;
             file.openOrCreate(m_filePath, m_description.layout->recordSize());
-            ArchiveSearch::loadRecordsAt(file, *m_description.layout,
-                ResultLines::positionsAlike({ list->lines(), list->positions() }, *row), m_target.take);
+            ArchiveSearch::loadRecordsAt(
+                file, *m_description.layout, m_found->positionsAlike(*row), m_target.take);
             file.closeFile();
         } catch (const std::exception &) {
         }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 struct AppContext;
 class ListPanel;
 class QLabel;
@@ -51,4 +53,6 @@ private:
     QLabel *m_lblAttendere;
     ListPanel *m_panContainer;
     QLabel *m_lblTrovate;
+    // The lines listed, which the list shows.
+    std::shared_ptr<const ResultLines::Listing> m_found;
 };

@@ -26,7 +26,7 @@ const SearchDescription &dogs()
             { "txtROI", "Numero ROI/LOI/RSR/LIR/ES:", ROI },
             { "txtNote", "Note:", Note },
         },
-        ResultLines::dogSearch,
+        ResultLines::dogSearch(),
         QStringLiteral("Il presente riepilogo contiene "),
         QStringLiteral("Riepilogo cani in archivio"),
     };
@@ -52,7 +52,7 @@ const SearchDescription &owners()
             { "txtQuestioni", "Questioni in sospeso:", Questioni },
             { "txtNote", "Note:", Note },
         },
-        ResultLines::ownerSearch,
+        ResultLines::ownerSearch(),
         QStringLiteral("Il presente riepilogo contiene "),
         QStringLiteral("Riepilogo proprietari cani"),
     };
@@ -78,7 +78,7 @@ const SearchDescription &schedule()
             { "txtDettagli", "Causale scadenza:", Dettagli, true },
             { "txtNote", "Note:", Note, true },
         },
-        ResultLines::scheduleEntry,
+        ResultLines::scheduleEntry(),
         QStringLiteral("Il presente elenco contiene "),
         QStringLiteral("Riepilogo scadenze e appuntamenti"),
     };

@@ -1,6 +1,7 @@
 #include "ui/LineList.h"
-#include "ui/Theme.h"
 
+#include "ui/ListedLines.h"
+#include "ui/Theme.h"
 
 #include <QAbstractListModel>
 #include <QMouseEvent>
@@ -8,6 +9,23 @@
 namespace {
 
 constexpr int lineWidth = 1600;
+
+// Lines given whole as texts, describing no record (the costs window's).
+class TextLines : public ListedLines
+{
+public:
+    explicit TextLines(QStringList lines)
+        : m_lines(std::move(lines))
+    {
+    }
+
+    qsizetype count() const override { return m_lines.size(); }
+    QString line(qsizetype row) const override { return m_lines[row]; }
+    std::optional<qint64> position(qsizetype) const override { return std::nullopt; }
+
+private:
+    QStringList m_lines;
+};
 
 } // namespace
 
@@ -19,32 +37,35 @@ public:
     LineListModel(int lineHeight, QObject *parent)
         : QAbstractListModel(parent)
         , m_lineSize(lineWidth, lineHeight)
+        , m_lines(std::make_shared<TextLines>(QStringList()))
     {
     }
 
-    void setLines(QStringList lines, QList<qint64> positions)
+    void setLines(std::shared_ptr<const ListedLines> lines)
     {
-        Q_ASSERT(positions.isEmpty() || positions.size() == lines.size());
         beginResetModel();
         m_lines = std::move(lines);
-        m_positions = std::move(positions);
         endResetModel();
     }
-    const QStringList &lines() const { return m_lines; }
-    const QList<qint64> &positions() const { return m_positions; }
+    const ListedLines &lines() const { return *m_lines; }
 
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_lines.size()); }
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(m_lines->count());
+    }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || index.row() >= m_lines.size())
+        if (!index.isValid() || index.row() >= m_lines->count())
             return {};
         switch (role) {
         case Qt::DisplayRole:
-            return m_lines[index.row()];
+            return m_lines->line(index.row());
         case Qt::SizeHintRole:
             return m_lineSize;
         case LineList::PositionRole:
-            return m_positions.isEmpty() ? QVariant() : QVariant(m_positions[index.row()]);
+            if (const std::optional<qint64> position = m_lines->position(index.row()))
+                return *position;
+            return {};
         default:
             return {};
         }
@@ -52,8 +73,7 @@ public:
 
 private:
     QSize m_lineSize;
-    QStringList m_lines;
-    QList<qint64> m_positions; // empty, or one for each line
+    std::shared_ptr<const ListedLines> m_lines;
 };
 
 LineList::LineList(const QString &objectName, QWidget *parent)
@@ -75,19 +95,34 @@ LineList::LineList(const QString &objectName, QWidget *parent)
     setTextElideMode(Qt::ElideNone);
 }
 
-void LineList::setLines(QStringList lines, QList<qint64> positions)
+void LineList::setLines(std::shared_ptr<const ListedLines> lines)
 {
-    m_model->setLines(std::move(lines), std::move(positions));
+    m_model->setLines(std::move(lines));
+}
+
+void LineList::setLines(QStringList lines)
+{
+    m_model->setLines(std::make_shared<TextLines>(std::move(lines)));
 }
 
 QStringList LineList::lines() const
 {
-    return m_model->lines();
+    const ListedLines &listed = m_model->lines();
+    QStringList lines;
+    lines.reserve(listed.count());
+    for (qsizetype row = 0; row < listed.count(); ++row)
+        lines.append(listed.line(row));
+    return lines;
 }
 
 QList<qint64> LineList::positions() const
 {
-    return m_model->positions();
+    const ListedLines &listed = m_model->lines();
+    QList<qint64> positions;
+    for (qsizetype row = 0; row < listed.count(); ++row)
+        if (const std::optional<qint64> position = listed.position(row))
+            positions.append(*position);
+    return positions;
 }
 
 void LineList::mouseDoubleClickEvent(QMouseEvent *event)

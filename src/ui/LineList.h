@@ -3,18 +3,20 @@
 #include <QListView>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class LineListModel;
+class ListedLines;
 
 // The list of one-line descriptions in the list windows (search results,
 // summaries, owners to recontact) and in the costs window: lines in a
 // fixed-pitch font so that their padded columns line up, each as wide as a
 // printed row (1600) so that long lines scroll sideways, scroll bars always
-// shown. Model and view, so that
-// 100,000 lines cost one string each and no widget. Each line may carry the
-// position of the record it describes (PositionRole), so that a window
-// reads the record a line stands for again by its position.
+// shown. Model and view over lines given on demand (ListedLines), so that
+// 100,000 lines cost no widget and only those on screen become texts. Each
+// line may carry the position of the record it describes (PositionRole), so
+// that a window reads the record a line stands for again by its position.
 class LineList : public QListView
 {
     Q_OBJECT
@@ -25,10 +27,13 @@ public:
 
     explicit LineList(const QString &objectName, QWidget *parent);
 
-    /// Shows these lines, in this order, none selected; positions, when not
-    /// empty, holds the 1-based position of each line's record.
-    void setLines(QStringList lines, QList<qint64> positions = {});
+    /// Shows these lines, in their order, none selected.
+    void setLines(std::shared_ptr<const ListedLines> lines);
+    /// Shows these texts, which describe no record, in this order, none selected.
+    void setLines(QStringList lines);
+    /// Every line, as shown.
     QStringList lines() const;
+    /// The record position of every line; empty when the lines describe no record.
     QList<qint64> positions() const;
     /// The selected line's row; nothing when no line is selected.
     std::optional<int> selectedRow() const;

@@ -34,6 +34,38 @@ Record dog(const QString &name, const QString &breed = QStringLiteral("Pastore")
     return recordOf(DogRecord::layout(), { { DogRecord::Nome, name }, { DogRecord::Razza, breed } });
 }
 
+QString lineOf(const ResultLines::LineFormat &format, const Record &record)
+{
+    ResultLines::Listing listing;
+    listing.append(format, record, 1);
+    return listing.line(0);
+}
+
+// A listing of lines given as texts, each at its position.
+ResultLines::Listing listingOf(const QStringList &lines, const QList<qint64> &positions)
+{
+    ResultLines::Listing listing;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        listing.append(lines[i], positions[i]);
+    return listing;
+}
+
+QList<qint64> positionsOf(const ResultLines::Listing &listing)
+{
+    QList<qint64> positions;
+    for (qsizetype row = 0; row < listing.count(); ++row)
+        positions.append(*listing.position(row));
+    return positions;
+}
+
+QStringList linesOf(const ResultLines::Listing &listing)
+{
+    QStringList lines;
+    for (qsizetype row = 0; row < listing.count(); ++row)
+        lines.append(listing.line(row));
+    return lines;
+}
+
 } // namespace
 
 using namespace ArchiveSearch;
@@ -51,7 +83,7 @@ private Q_SLOTS:
                 { DogRecord::Microchip, QStringLiteral("380260000123456") },
                 { DogRecord::Proprietario, QStringLiteral("  Rossi Mario  ") },
                 { DogRecord::Recapito, QStringLiteral("333 1234567 (sera, dopo le 20)") } });
-        const QString line = ResultLines::dogSearch(record);
+        const QString line = lineOf(ResultLines::dogSearch(), record);
         QCOMPARE(line,
             QStringLiteral("Argo del Poggio Alto dei Colli") + QStringLiteral("  Razza: ")
                 + QStringLiteral("Pastore tedesco").leftJustified(28) + QStringLiteral("  Chip: ")
@@ -72,72 +104,88 @@ private Q_SLOTS:
         const QString columns = QStringLiteral("Bianchi Giovanna Maria Ter") + QStringLiteral("  Tel. ")
             + QStringLiteral("02 123456789012") + QStringLiteral("  ") + QStringLiteral("Veterinaria").leftJustified(25)
             + QStringLiteral("  Cani: ") + QStringLiteral("Argo, Bobi").leftJustified(30) + QStringLiteral("  ");
-        QCOMPARE(ResultLines::ownerSearch(record), columns + QStringLiteral("Cliente dal 2019"));
-        QCOMPARE(ResultLines::ownerToRecontact(record), columns + QStringLiteral("Saldo di marzo"));
+        QCOMPARE(lineOf(ResultLines::ownerSearch(), record), columns + QStringLiteral("Cliente dal 2019"));
+        QCOMPARE(lineOf(ResultLines::ownerToRecontact(), record), columns + QStringLiteral("Saldo di marzo"));
         // "  Tel. " always starts in column 27, however short the name.
         const Record shortName = recordOf(OwnerRecord::layout(), { { OwnerRecord::Cliente, QStringLiteral("Bo") } });
-        QCOMPARE(ResultLines::ownerToRecontact(shortName).indexOf(QStringLiteral("  Tel. ")), 26);
+        QCOMPARE(lineOf(ResultLines::ownerToRecontact(), shortName).indexOf(QStringLiteral("  Tel. ")), 26);
     }
 
     void scheduleLineEndsWithTheWholeAmount()
     {
         const Record record = recordOf(ScheduleRecord::layout(),
             { { ScheduleRecord::Dettagli, QStringLiteral("Vaccino") },
-                { ScheduleRecord::Data, QStringLiteral("05/03/2025") }, { ScheduleRecord::Ora, QStringLiteral("09:30") },
+                { ScheduleRecord::Data, QStringLiteral("05/03/2025") },
+                { ScheduleRecord::Ora, QStringLiteral("09:30") },
                 { ScheduleRecord::Proprietario, QStringLiteral("Rossi Mario") },
-                { ScheduleRecord::Nome, QStringLiteral("Argo") }, { ScheduleRecord::Costo, QStringLiteral("1234,5678") } });
-        QCOMPARE(ResultLines::scheduleEntry(record),
-            QStringLiteral("Vaccino").leftJustified(30) + QStringLiteral("  Data: 05/03/2025  Ora: 09:30  Prop. ")
+                { ScheduleRecord::Nome, QStringLiteral("Èrcole") },
+                { ScheduleRecord::Costo, QStringLiteral("1234,5678") } });
+        QCOMPARE(lineOf(ResultLines::scheduleEntry(), record),
+            QStringLiteral("Vaccino").leftJustified(30)
+                + QStringLiteral("  Data: 05/03/2025  Ora: 09:30  Prop. ")
                 + QStringLiteral("Rossi Mario").leftJustified(28) + QStringLiteral("  Cane: ")
-                + QStringLiteral("Argo").leftJustified(28) + QString::fromUtf8("  € 1234,5678"));
+                + QStringLiteral("Èrcole").leftJustified(28) + QString::fromUtf8("  € 1234,5678"));
     }
 
     // Each position follows its line.
     void linesSortByCodeWithAToZFolded()
     {
-        ResultLines::Listing listing { { QStringLiteral("bobi"), QStringLiteral("Èrcole"), QStringLiteral("argo"),
-                                           QStringLiteral("Zara"), QStringLiteral("BOBI"), QStringLiteral("[Rex]"),
-                                           QStringLiteral("_fido"), QStringLiteral("D\u2019Artagnan"),
-                                           QStringLiteral("Dàrio"), QStringLiteral("1 Primo") },
-            { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 } };
-        ResultLines::sortAsListed(listing);
+        ResultLines::Listing listing
+            = listingOf({ QStringLiteral("bobi"), QStringLiteral("Èrcole"), QStringLiteral("argo"),
+                            QStringLiteral("Zara"), QStringLiteral("BOBI"), QStringLiteral("[Rex]"),
+                            QStringLiteral("_fido"), QStringLiteral("D\u2019Artagnan"),
+                            QStringLiteral("Dàrio"), QStringLiteral("1 Primo") },
+                { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 });
+        listing.sortAsListed();
         // '[' and '_' sort between the capitals and the small letters, so after
         // every name once a to z are capitals; "bobi" before "BOBI" as in the
         // file; the typographic apostrophe (0x92) before "à" (0xE0).
-        QCOMPARE(listing.lines,
+        QCOMPARE(linesOf(listing),
             (QStringList { QStringLiteral("1 Primo"), QStringLiteral("argo"), QStringLiteral("bobi"),
                 QStringLiteral("BOBI"), QStringLiteral("D\u2019Artagnan"), QStringLiteral("Dàrio"),
-                QStringLiteral("Zara"), QStringLiteral("[Rex]"), QStringLiteral("_fido"), QStringLiteral("Èrcole") }));
-        QCOMPARE(listing.positions, (QList<qint64> { 10, 3, 1, 5, 8, 9, 4, 6, 7, 2 }));
+                QStringLiteral("Zara"), QStringLiteral("[Rex]"), QStringLiteral("_fido"),
+                QStringLiteral("Èrcole") }));
+        QCOMPARE(positionsOf(listing), (QList<qint64> { 10, 3, 1, 5, 8, 9, 4, 6, 7, 2 }));
     }
 
     // Lines alike for long stretches, of every length, with NULs and letters
     // beyond ASCII: the order is the code page's once a to z are capitals,
-    // then the shorter first, then the file's.
+    // then the shorter first, then the file's. The stretch alike is in every
+    // other line or in all, short or long, its letters in either case.
+    void longLinesSortAsTheirCodes_data()
+    {
+        QTest::addColumn<QString>("alike");
+        QTest::addColumn<bool>("inAll");
+        QTest::newRow("every other line, 20 alike") << QString(20, u'x') << false;
+        QTest::newRow("every other line, 45 alike") << QStringLiteral("xX").repeated(22) + u'y' << false;
+        QTest::newRow("all lines, 45 alike") << QStringLiteral("Xx").repeated(22) + u'\u00E9' << true;
+    }
     void longLinesSortAsTheirCodes()
     {
+        QFETCH(QString, alike);
+        QFETCH(bool, inAll);
         const QString letters = QStringLiteral("aAbB \u2019\u00E9\u20AC");
         QStringList lines;
         for (int i = 0; i < 600; ++i) {
-            QString line = i % 2 ? QString(20, u'x') : QString();
+            QString line = inAll || i % 2 ? alike.left(alike.size() - (i % 5 == 0 ? i % 3 : 0)) : QString();
             for (int left = (i * 7) % 23; left > 0; --left)
                 line += (i * 31 + left * 17) % 41 == 0 ? QChar(u'\0')
                                                        : letters[(i * 13 + left * 5) % letters.size()];
             lines.append(line);
         }
-        ResultLines::Listing listing { lines, {} };
+        QList<qint64> expected;
         for (qint64 position = 1; position <= lines.size(); ++position)
-            listing.positions.append(position);
-        QList<qint64> expected = listing.positions;
+            expected.append(position);
+        ResultLines::Listing listing = listingOf(lines, expected);
         std::stable_sort(expected.begin(), expected.end(), [&lines](qint64 a, qint64 b) {
             return Windows1252::encode(capitalsAtoZ(lines[a - 1]))
                 < Windows1252::encode(capitalsAtoZ(lines[b - 1]));
         });
 
-        ResultLines::sortAsListed(listing);
-        QCOMPARE(listing.positions, expected);
+        listing.sortAsListed();
+        QCOMPARE(positionsOf(listing), expected);
         for (qsizetype row = 0; row < expected.size(); ++row)
-            QCOMPARE(listing.lines[row], lines[expected[row] - 1]);
+            QCOMPARE(listing.line(row), lines[expected[row] - 1]);
     }
 
     // A chosen row stands for every listed row whose line reads the same once
@@ -155,10 +203,11 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         QFETCH(QList<qint64>, positions);
-        const ResultLines::Listing listing {
-            { QStringLiteral("Argo"), QStringLiteral("ARGO"), QStringLiteral(" Argo  "), QStringLiteral("Argo") },
-            { 7, 2, 5, 3 } };
-        QCOMPARE(ResultLines::positionsAlike(listing, row), positions);
+        const ResultLines::Listing listing
+            = listingOf({ QStringLiteral("Argo"), QStringLiteral("ARGO"), QStringLiteral(" Argo  "),
+                            QStringLiteral("Argo") },
+                { 7, 2, 5, 3 });
+        QCOMPARE(listing.positionsAlike(row), positions);
     }
 
     // One criterion on the name, or two (name and breed) combined with AND.
@@ -226,12 +275,13 @@ private Q_SLOTS:
         RecordFile file;
         file.openOrCreate(path(), DogRecord::recordSize);
         ResultLines::Listing listing;
-        collectLines(file, DogRecord::layout(), [](RecordView r) { return r.value(DogRecord::Nome) != u"Argo"; },
-            ResultLines::dogSearch, listing);
-        QCOMPARE(listing.lines.size(), 2);
-        QVERIFY(listing.lines[0].startsWith(QStringLiteral("Zara ")));
-        QVERIFY(listing.lines[1].startsWith(QStringLiteral("Bobi ")));
-        QCOMPARE(listing.positions, (QList<qint64> { 1, 3 }));
+        collectLines(
+            file, DogRecord::layout(), [](RecordView r) { return r.value(DogRecord::Nome) != u"Argo"; },
+            ResultLines::dogSearch(), listing);
+        QCOMPARE(listing.count(), 2);
+        QVERIFY(listing.line(0).startsWith(QStringLiteral("Zara ")));
+        QVERIFY(listing.line(1).startsWith(QStringLiteral("Bobi ")));
+        QCOMPARE(positionsOf(listing), (QList<qint64> { 1, 3 }));
 
         // A file that shrinks under the scan (another program cuts it): the
         // read fails, and the lines read before the failure stay, each with
@@ -241,11 +291,12 @@ private Q_SLOTS:
         file.openOrCreate(path(), DogRecord::recordSize);
         QVERIFY(QFile::resize(path(), 9 * DogRecord::recordSize));
         QVERIFY_THROWS_EXCEPTION(RecordFileError,
-            collectLines(file, DogRecord::layout(), [](RecordView) { return true; }, ResultLines::dogSearch, listing));
-        QVERIFY(!listing.lines.isEmpty());
-        QVERIFY(listing.lines.size() < 10);
-        QCOMPARE(listing.positions.size(), listing.lines.size());
-        QCOMPARE(listing.positions.last(), qint64(listing.positions.size()));
+            collectLines(
+                file, DogRecord::layout(), [](RecordView) { return true; }, ResultLines::dogSearch(),
+                listing));
+        QVERIFY(listing.count() > 0);
+        QVERIFY(listing.count() < 10);
+        QCOMPARE(positionsOf(listing).last(), qint64(listing.count()));
     }
 
     // Each record is read again at its position, in the order given; one past
