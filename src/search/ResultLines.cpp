@@ -189,12 +189,16 @@ namespace {
     {
         if (entries.size() < 2)
             return;
-        // Lines alike for a long stretch (a summary's reasons, one day's entries)
-        // pass over it at once rather than sixteen ranks at a time.
-        if (const qsizetype agreed = agreedUntil(entries, from, lineOf); agreed >= from + 16) {
-            from = agreed;
-            for (SortEntry &entry : entries)
-                packHead(entry, lineOf(entry), from);
+        // Lines alike for a long stretch (a summary's reasons, one day's
+        // entries) pass over it at once rather than sixteen ranks at a time;
+        // heads that differ tell so without a line read.
+        const auto headAlike = [&entries](const SortEntry &e) { return !headLess(entries.front(), e); };
+        if (std::all_of(entries.begin(), entries.end(), headAlike)) {
+            if (const qsizetype agreed = agreedUntil(entries, from, lineOf); agreed >= from + 16) {
+                from = agreed;
+                for (SortEntry &entry : entries)
+                    packHead(entry, lineOf(entry), from);
+            }
         }
         std::sort(entries.begin(), entries.end(), headLess);
         for (auto run = entries.begin(); run != entries.end();) {
