@@ -131,25 +131,35 @@ namespace {
         return ranks;
     }();
 
-    // A line to sort: sixteen of its ranks packed side by side, so that a
-    // comparison reaches into no line; the row it stands for rides along.
+    // How many ranks of a line an entry to sort holds.
+    constexpr qsizetype headRanks = 12;
+
+    // A line to sort: twelve of its ranks packed side by side, so that a
+    // comparison reaches into no line, in 16 bytes with the row it stands for.
     struct SortEntry
     {
-        quint64 head[2];
+        quint64 head; // ranks 0 to 7, the first in the highest byte
+        quint32 tail; // ranks 8 to 11
         quint32 row;
     };
 
-    // Packs the ranks of bytes from..from+15 of the line into the entry's head.
+    // Packs the ranks of bytes from..from+11 of the line into the entry.
     void packHead(SortEntry &entry, QByteArrayView line, qsizetype from)
     {
-        entry.head[0] = entry.head[1] = 0;
-        for (qsizetype i = from; i < std::min<qsizetype>(line.size(), from + 16); ++i)
-            entry.head[(i - from) / 8] |= quint64(listRanks[quint8(line[i])]) << (8 * (7 - (i - from) % 8));
+        quint64 head = 0;
+        quint32 tail = 0;
+        const qsizetype end = std::min<qsizetype>(line.size(), from + headRanks);
+        for (qsizetype i = from; i < std::min<qsizetype>(end, from + 8); ++i)
+            head |= quint64(listRanks[quint8(line[i])]) << (8 * (7 - (i - from)));
+        for (qsizetype i = from + 8; i < end; ++i)
+            tail |= quint32(listRanks[quint8(line[i])]) << (8 * (11 - (i - from)));
+        entry.head = head;
+        entry.tail = tail;
     }
 
     bool headLess(const SortEntry &a, const SortEntry &b)
     {
-        return a.head[0] != b.head[0] ? a.head[0] < b.head[0] : a.head[1] < b.head[1];
+        return a.head != b.head ? a.head < b.head : a.tail < b.tail;
     }
 
     // Where the lines of entries, which agree before `from`, first differ in
@@ -182,7 +192,7 @@ namespace {
 
     // Sorts entries whose heads hold the ranks from byte `from` on and whose
     // lines agree before it: by their heads, then each run of equal heads by the
-    // next sixteen ranks, and so on; lines that agree to the end of the longest
+    // next twelve ranks, and so on; lines that agree to the end of the longest
     // are in the order of their lengths, then in the list's.
     template<typename LineOf>
     void sortFrom(std::span<SortEntry> entries, qsizetype from, const LineOf &lineOf)
@@ -190,11 +200,11 @@ namespace {
         if (entries.size() < 2)
             return;
         // Lines alike for a long stretch (a summary's reasons, one day's
-        // entries) pass over it at once rather than sixteen ranks at a time;
+        // entries) pass over it at once rather than twelve ranks at a time;
         // heads that differ tell so without a line read.
         const auto headAlike = [&entries](const SortEntry &e) { return !headLess(entries.front(), e); };
         if (std::all_of(entries.begin(), entries.end(), headAlike)) {
-            if (const qsizetype agreed = agreedUntil(entries, from, lineOf); agreed >= from + 16) {
+            if (const qsizetype agreed = agreedUntil(entries, from, lineOf); agreed >= from + headRanks) {
                 from = agreed;
                 for (SortEntry &entry : entries)
                     packHead(entry, lineOf(entry), from);
@@ -208,7 +218,7 @@ namespace {
                 qsizetype longest = 0;
                 for (auto e = run; e != runEnd; ++e)
                     longest = std::max(longest, lineOf(*e).size());
-                if (longest <= from + 16) {
+                if (longest <= from + headRanks) {
                     std::sort(run, runEnd, [&](const SortEntry &a, const SortEntry &b) {
                         const qsizetype aLength = lineOf(a).size();
                         const qsizetype bLength = lineOf(b).size();
@@ -216,8 +226,8 @@ namespace {
                     });
                 } else {
                     for (auto e = run; e != runEnd; ++e)
-                        packHead(*e, lineOf(*e), from + 16);
-                    sortFrom({ run, runEnd }, from + 16, lineOf);
+                        packHead(*e, lineOf(*e), from + headRanks);
+                    sortFrom({ run, runEnd }, from + headRanks, lineOf);
                 }
             }
             run = runEnd;
@@ -235,11 +245,22 @@ void Listing::sortAsListed()
     }
     sortFrom(entries, 0, [this](const SortEntry &entry) { return bytes(m_rows[entry.row]); });
 
-    std::vector<Row> sorted;
-    sorted.reserve(m_rows.size());
-    for (const SortEntry &entry : entries)
-        sorted.push_back(std::move(m_rows[entry.row]));
-    m_rows = std::move(sorted);
+    // The rows are put in their places along the cycles of the order, in
+    // place: a second array of rows would cost its memory's page faults.
+    // An entry whose row is its own place is done.
+    for (quint32 start = 0; start < entries.size(); ++start) {
+        if (entries[start].row == start)
+            continue;
+        Row moving = std::move(m_rows[start]);
+        quint32 place = start;
+        for (quint32 from = entries[place].row; from != start; from = entries[place].row) {
+            m_rows[place] = std::move(m_rows[from]);
+            entries[place].row = place;
+            place = from;
+        }
+        m_rows[place] = std::move(moving);
+        entries[place].row = place;
+    }
 }
 
 QList<qint64> Listing::positionsAlike(qsizetype row) const
