@@ -190,6 +190,24 @@ namespace {
         return until;
     }
 
+    // A run of entries this short is sorted by its lines themselves.
+    constexpr qsizetype fewLines = 16;
+
+    // Compares the lines of two entries that agree before `from` as the list
+    // orders them: by their ranks, then the shorter first, then the list's order.
+    template<typename LineOf> auto linesLessFrom(qsizetype from, const LineOf &lineOf)
+    {
+        return [from, &lineOf](const SortEntry &a, const SortEntry &b) {
+            const QByteArrayView x = lineOf(a);
+            const QByteArrayView y = lineOf(b);
+            for (qsizetype i = from; i < std::min(x.size(), y.size()); ++i) {
+                if (listRanks[quint8(x[i])] != listRanks[quint8(y[i])])
+                    return listRanks[quint8(x[i])] < listRanks[quint8(y[i])];
+            }
+            return x.size() != y.size() ? x.size() < y.size() : a.row < b.row;
+        };
+    }
+
     // Sorts entries whose heads hold the ranks from byte `from` on and whose
     // lines agree before it: by their heads, then each run of equal heads by the
     // next twelve ranks, and so on; lines that agree to the end of the longest
@@ -214,7 +232,9 @@ namespace {
         for (auto run = entries.begin(); run != entries.end();) {
             const auto runEnd
                 = std::find_if(run + 1, entries.end(), [&](const SortEntry &e) { return headLess(*run, e); });
-            if (runEnd - run > 1) {
+            if (runEnd - run > 1 && runEnd - run <= fewLines) {
+                std::sort(run, runEnd, linesLessFrom(from + headRanks, lineOf));
+            } else if (runEnd - run > 1) {
                 qsizetype longest = 0;
                 for (auto e = run; e != runEnd; ++e)
                     longest = std::max(longest, lineOf(*e).size());

@@ -17,6 +17,8 @@
 
 #include <map>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 using Values = std::map<int, QString>;
@@ -56,6 +58,25 @@ QList<qint64> positionsOf(const ResultLines::Listing &listing)
     for (qsizetype row = 0; row < listing.count(); ++row)
         positions.append(*listing.position(row));
     return positions;
+}
+
+// Sorts the lines, at positions 1 to n, and compares the order with their
+// codes' once a to z are capitals, lines alike keeping their order.
+void expectListedInTheirOrder(const QStringList &lines)
+{
+    QList<qint64> expected;
+    for (qint64 position = 1; position <= lines.size(); ++position)
+        expected.append(position);
+    ResultLines::Listing listing = listingOf(lines, expected);
+    std::stable_sort(expected.begin(), expected.end(), [&lines](qint64 a, qint64 b) {
+        return Windows1252::encode(capitalsAtoZ(lines[a - 1]))
+            < Windows1252::encode(capitalsAtoZ(lines[b - 1]));
+    });
+
+    listing.sortAsListed();
+    QCOMPARE(positionsOf(listing), expected);
+    for (qsizetype row = 0; row < expected.size(); ++row)
+        QCOMPARE(listing.line(row), lines[expected[row] - 1]);
 }
 
 QStringList linesOf(const ResultLines::Listing &listing)
@@ -173,21 +194,19 @@ private Q_SLOTS:
                                                        : letters[(i * 13 + left * 5) % letters.size()];
             lines.append(line);
         }
-        QList<qint64> expected;
-        for (qint64 position = 1; position <= lines.size(); ++position)
-            expected.append(position);
-        ResultLines::Listing listing = listingOf(lines, expected);
-        std::stable_sort(expected.begin(), expected.end(), [&lines](qint64 a, qint64 b) {
-            return Windows1252::encode(capitalsAtoZ(lines[a - 1]))
-                < Windows1252::encode(capitalsAtoZ(lines[b - 1]));
-        });
-
-        listing.sortAsListed();
-        QCOMPARE(positionsOf(listing), expected);
-        for (qsizetype row = 0; row < expected.size(); ++row)
-            QCOMPARE(listing.line(row), lines[expected[row] - 1]);
+        expectListedInTheirOrder(lines);
     }
 
+    // A few lines alike for longer than a sort key holds, among others, which
+    // differ further on in letters whose case counts for nothing.
+    void fewLinesAlikeSortPastTheirKeys()
+    {
+        QStringList lines;
+        for (const QString &first : { QStringLiteral("A"), QStringLiteral("b") })
+            for (const QString &last : { u"b"_s, u"A"_s, u"a"_s, u"B"_s, u"\u00E9"_s, u" "_s })
+                lines.append(first + QString(20, u'x') + last);
+        expectListedInTheirOrder(lines);
+    }
     // A chosen row stands for every listed row whose line reads the same once
     // trimmed, case counting, in file order whatever the list's order.
     void positionsAlike_data()
