@@ -190,7 +190,8 @@ namespace {
         return until;
     }
 
-    // A run of entries this short is sorted by its lines themselves.
+    // A run of entries this short is sorted by its lines themselves, as is
+    // a run of lines that end within their heads.
     constexpr qsizetype fewLines = 16;
 
     // Compares the lines of two entries that agree before `from` as the list
@@ -210,8 +211,7 @@ namespace {
 
     // Sorts entries whose heads hold the ranks from byte `from` on and whose
     // lines agree before it: by their heads, then each run of equal heads by the
-    // next twelve ranks, and so on; lines that agree to the end of the longest
-    // are in the order of their lengths, then in the list's.
+    // next twelve ranks, and so on.
     template<typename LineOf>
     void sortFrom(std::span<SortEntry> entries, qsizetype from, const LineOf &lineOf)
     {
@@ -232,23 +232,15 @@ namespace {
         for (auto run = entries.begin(); run != entries.end();) {
             const auto runEnd
                 = std::find_if(run + 1, entries.end(), [&](const SortEntry &e) { return headLess(*run, e); });
-            if (runEnd - run > 1 && runEnd - run <= fewLines) {
-                std::sort(run, runEnd, linesLessFrom(from + headRanks, lineOf));
-            } else if (runEnd - run > 1) {
-                qsizetype longest = 0;
-                for (auto e = run; e != runEnd; ++e)
-                    longest = std::max(longest, lineOf(*e).size());
-                if (longest <= from + headRanks) {
-                    std::sort(run, runEnd, [&](const SortEntry &a, const SortEntry &b) {
-                        const qsizetype aLength = lineOf(a).size();
-                        const qsizetype bLength = lineOf(b).size();
-                        return aLength != bLength ? aLength < bLength : a.row < b.row;
-                    });
-                } else {
-                    for (auto e = run; e != runEnd; ++e)
-                        packHead(*e, lineOf(*e), from + headRanks);
-                    sortFrom({ run, runEnd }, from + headRanks, lineOf);
-                }
+            const std::span<SortEntry> alike(run, runEnd);
+            const qsizetype next = from + headRanks;
+            const auto endsBeforeNext = [&](const SortEntry &e) { return lineOf(e).size() <= next; };
+            if (alike.size() <= fewLines || std::all_of(alike.begin(), alike.end(), endsBeforeNext)) {
+                std::sort(alike.begin(), alike.end(), linesLessFrom(next, lineOf));
+            } else {
+                for (SortEntry &entry : alike)
+                    packHead(entry, lineOf(entry), next);
+                sortFrom(alike, next, lineOf);
             }
             run = runEnd;
         }
