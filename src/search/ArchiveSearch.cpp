@@ -75,4 +75,13 @@ int loadRecordsAt(RecordFile &file, const RecordLayout &layout, const QList<qint
     return loaded;
 }
 
+void loadRecordsAlike(const QString &path, const RecordLayout &layout, const ResultLines::Listing &listing,
+    qsizetype row, const std::function<void(const Record &, qint64 position)> &load)
+{
+    RecordFile file;
+    file.openOrCreate(path, layout.recordSize());
+    loadRecordsAt(file, layout, listing.positionsAlike(row), load);
+    file.closeFile();
+}
+
 } // namespace ArchiveSearch

@@ -79,5 +79,10 @@ void collectLines(RecordFile &file, const RecordLayout &layout,
 int loadRecordsAt(RecordFile &file, const RecordLayout &layout, const QList<qint64> &positions,
                   const std::function<void(const Record &, qint64 position)> &load);
 
+/// What a pick in a list loads: the records of the file at path whose lines
+/// read as the line of row (Listing::positionsAlike), read again and handed
+/// to load() in file order. Throws RecordFileError.
+void loadRecordsAlike(const QString &path, const RecordLayout &layout, const ResultLines::Listing &listing,
+    qsizetype row, const std::function<void(const Record &, qint64 position)> &load);
 
 } // namespace ArchiveSearch

@@ -94,11 +94,7 @@ void FlaggedListWindow::lstRecordsDoubleClick()
         if (!ArchiveWindow::mayReplaceCardOf(parentWidget()))
             return;
         try {
-            RecordFile file;
-            file.openOrCreate(m_filePath, m_description.layout.recordSize());
-            ArchiveSearch::loadRecordsAt(
-                file, m_description.layout, m_flagged->positionsAlike(*row), m_showRecord);
-            file.closeFile();
+            ArchiveSearch::loadRecordsAlike(m_filePath, m_description.layout, *m_flagged, *row, m_showRecord);
         } catch (const RecordFileError &) {
         }
     }

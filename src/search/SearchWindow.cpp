@@ -237,11 +237,7 @@ void SearchWindow::lstRecordsDoubleClick()
         if (m_target.effect == SearchTarget::ReplacesCard && !ArchiveWindow::mayReplaceCardOf(m_opener))
             return;
         try {
-            RecordFile file;
-            file.openOrCreate(m_filePath, m_description.layout->recordSize());
-            ArchiveSearch::loadRecordsAt(
-                file, *m_description.layout, m_found->positionsAlike(*row), m_target.take);
-            file.closeFile();
+            ArchiveSearch::loadRecordsAlike(m_filePath, *m_description.layout, *m_found, *row, m_target.take);
         } catch (const std::exception &) {
         }
     }
