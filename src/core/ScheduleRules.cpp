@@ -4,7 +4,6 @@
 #include "storage/ProgramFolder.h"
 #include "storage/Record.h"
 #include "storage/RecordFile.h"
-#include "storage/Windows1252.h"
 
 #include <QFileInfo>
 
@@ -142,14 +141,14 @@ QSet<QDate> daysWithEntries(const ProgramFolder &folder, int year)
     return days;
 }
 
-void appendChronologicalKey(QString &text, RecordView entry)
+void appendChronologicalKey(QByteArray &bytes, RecordView entry)
 {
-    // Each stored byte is one character: the month is bytes 3 and 4 of Data,
-    // as many of them as it holds.
+    // The month is bytes 3 and 4 of Data, as many of them as it holds.
     const QByteArrayView date = entry.storedBytes(ScheduleRecord::Data);
-    Windows1252::appendDecoded(text, date.size() > 3 ? date.sliced(3, std::min<qsizetype>(2, date.size() - 3)) : QByteArrayView());
+    if (date.size() > 3)
+        bytes += date.sliced(3, std::min<qsizetype>(2, date.size() - 3));
     for (const int field : { ScheduleRecord::Giorno, ScheduleRecord::OreApp, ScheduleRecord::MinutiApp })
-        Windows1252::appendDecoded(text, entry.storedBytes(field));
+        bytes += entry.storedBytes(field);
 }
 
 std::optional<SaveProblem> checkForSave(Record &entry)

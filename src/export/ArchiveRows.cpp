@@ -22,18 +22,18 @@ constexpr int placedBlockRows = 64;
 // The cells of an archive's export: each a field trimmed, or two joined.
 ArchiveRows::RecordCells cellsOf(const SpreadsheetExports::ArchiveExport &archive)
 {
-    return [&archive](const RecordView &record, QString &text, std::vector<quint32> &ends) {
+    return [&archive](const RecordView &record, QByteArray &bytes, std::vector<quint32> &ends) {
         for (const SpreadsheetExports::CellSource &source : archive.cells) {
             const QByteArrayView field = record.storedBytes(source.field);
-            Windows1252::appendDecoded(text, field);
+            bytes += field;
             if (source.joinedField >= 0) {
                 // Two trimmed fields joined by one blank, trimmed as a whole.
                 const QByteArrayView second = record.storedBytes(source.joinedField);
                 if (!field.isEmpty() && !second.isEmpty())
-                    text += u' ';
-                Windows1252::appendDecoded(text, second);
+                    bytes += ' ';
+                bytes += second;
             }
-            ends.push_back(quint32(text.size()));
+            ends.push_back(quint32(bytes.size()));
         }
     };
 }
@@ -69,20 +69,42 @@ ArchiveRows::ArchiveRows(QStringList paths, const RecordLayout &layout, int colu
 
 void ArchiveRows::readRow(int row, const CellUse &use) const
 {
+    const Place place = placeOf(row);
+    if (place.file == Place::givenRow) {
+        m_given.readRow(int(place.index), use);
+        return;
+    }
     const QMutexLocker locker(&m_blockLock);
     const quint32 *ends = cellEnds(row);
+    // The row's cells lie one after the other: they are decoded at once.
+    const quint32 rowBegin = cellBegin(row, ends, 0);
+    m_decoded.resize(0);
+    Windows1252::appendDecoded(
+        m_decoded, QByteArrayView(m_bytes).sliced(rowBegin, ends[columnCount() - 1] - rowBegin));
     for (int column = 0; column < columnCount(); ++column) {
         const quint32 begin = cellBegin(row, ends, column);
-        use(column, QStringView(m_text).sliced(begin, ends[column] - begin));
+        use(column, QStringView(m_decoded).sliced(begin - rowBegin, ends[column] - begin));
     }
+}
+
+bool ArchiveRows::readStoredRow(int row, const StoredCellUse &use) const
+{
+    if (placeOf(row).file == Place::givenRow)
+        return false;
+    const QMutexLocker locker(&m_blockLock);
+    const quint32 *ends = cellEnds(row);
+    for (int column = 0; column < columnCount(); ++column)
+        use(column, storedCell(row, ends, column));
+    return true;
 }
 
 QString ArchiveRows::cellText(int row, int column) const
 {
+    const Place place = placeOf(row);
+    if (place.file == Place::givenRow)
+        return m_given.cellText(int(place.index), column);
     const QMutexLocker locker(&m_blockLock);
-    const quint32 *ends = cellEnds(row);
-    const quint32 begin = cellBegin(row, ends, column);
-    return QStringView(m_text).sliced(begin, ends[column] - begin).toString();
+    return Windows1252::decode(storedCell(row, cellEnds(row), column));
 }
 
 const quint32 *ArchiveRows::cellEnds(int row) const
@@ -117,7 +139,7 @@ void ArchiveRows::readBlock(int first) const
 {
     m_blockFirst = first;
     m_blockRead = 0;
-    m_text.resize(0);
+    m_bytes.resize(0);
     m_ends.clear();
     try {
         // Each file is opened when the block first needs it, and held until
@@ -127,10 +149,7 @@ void ArchiveRows::readBlock(int first) const
         for (int row = first; row < last;) {
             const Place place = placeOf(row);
             if (place.file == Place::givenRow) {
-                m_given.readRow(int(place.index), [this](int, QStringView cell) {
-                    m_text += cell;
-                    m_ends.push_back(quint32(m_text.size()));
-                });
+                m_ends.insert(m_ends.end(), size_t(columnCount()), quint32(m_bytes.size()));
                 ++m_blockRead;
                 ++row;
                 continue;
@@ -145,7 +164,7 @@ void ArchiveRows::readBlock(int first) const
             for (int left = run; left > 0;) {
                 const QByteArrayView records = file->readManyInPlace(left);
                 for (qsizetype at = 0; at < records.size(); at += m_layout.recordSize()) {
-                    m_cells(RecordView(m_layout, records.data() + at), m_text, m_ends);
+                    m_cells(RecordView(m_layout, records.data() + at), m_bytes, m_ends);
                     ++m_blockRead;
                 }
                 left -= int(records.size() / m_layout.recordSize());

@@ -26,14 +26,16 @@ class RecordView;
 // be read is not asked of the file again until another is, so that a file
 // locked by another copy of the program holds up the window once, not at
 // every cell. Rows may be read from any thread (an export reads them beside
-// the window's own painting).
+// the window's own painting). A block holds its cells as the file stores
+// them, in the code page: a view decodes the cells it shows, an export
+// writes them as they are.
 class ArchiveRows final : public GridRows
 {
 public:
-    /// Turns a record into its row: appends each cell's text to text, and
-    /// after each the size of text then to ends.
+    /// Turns a record into its row: appends each cell's bytes, in the code
+    /// page, to bytes, and after each the size of bytes then to ends.
     using RecordCells
-        = std::function<void(const RecordView &record, QString &text, std::vector<quint32> &ends)>;
+        = std::function<void(const RecordView &record, QByteArray &bytes, std::vector<quint32> &ends)>;
 
     /// Where a row lies: the record at index (0-based) of one of the files,
     /// or, for file givenRow, row index of the rows given whole.
@@ -64,6 +66,8 @@ public:
     }
     /// Throws RecordFileError.
     void readRow(int row, const CellUse &use) const override;
+    /// Throws RecordFileError.
+    bool readStoredRow(int row, const StoredCellUse &use) const override;
     QString cellText(int row, int column) const override;
 
 private:
@@ -79,6 +83,12 @@ private:
     const quint32 *cellEnds(int row) const;
     /// Where the row's cell begins in the block read last.
     quint32 cellBegin(int row, const quint32 *ends, int column) const;
+    /// The cell's bytes in the block read last.
+    QByteArrayView storedCell(int row, const quint32 *ends, int column) const
+    {
+        const quint32 begin = cellBegin(row, ends, column);
+        return QByteArrayView(m_bytes).sliced(begin, ends[column] - begin);
+    }
     void readBlock(int first) const;
 
     QStringList m_paths;
@@ -91,10 +101,12 @@ private:
     int m_blockRows;
 
     // The block read last: its first row, how many of its rows were read,
-    // their cells' texts one after the other and where each cell ends.
+    // their cells' bytes one after the other and where each cell ends (a
+    // row given whole has its cells there, empty, only to keep its place).
     mutable QMutex m_blockLock;
     mutable int m_blockFirst = -1;
     mutable int m_blockRead = 0;
-    mutable QString m_text;
+    mutable QByteArray m_bytes;
     mutable std::vector<quint32> m_ends;
+    mutable QString m_decoded; // the cells of the row read last, decoded
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -14,6 +15,9 @@ public:
     /// Takes the cells of a row in column order, columns counted from 0; a
     /// text is valid during the call only.
     using CellUse = std::function<void(int column, QStringView text)>;
+    /// Takes the cells of a row as an archive stores them, in Windows-1252;
+    /// the bytes are valid during the call only.
+    using StoredCellUse = std::function<void(int column, QByteArrayView bytes)>;
 
     virtual ~GridRows() = default;
     virtual int columnCount() const = 0;
@@ -23,6 +27,16 @@ public:
     /// Hands every cell of a row to use. Throws RecordFileError for a row
     /// read from an archive that cannot be read.
     virtual void readRow(int row, const CellUse &use) const = 0;
+    /// Hands every cell of a row to use as its stored bytes, for a writer
+    /// in the same code page to copy without decoding, and returns true; a
+    /// row held as texts hands nothing and returns false (see readRow).
+    /// Throws as readRow.
+    virtual bool readStoredRow(int row, const StoredCellUse &use) const
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(use);
+        return false;
+    }
     /// The text of one cell; throws as readRow.
     virtual QString cellText(int row, int column) const = 0;
 };

@@ -10,8 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
-
-using namespace Qt::Literals::StringLiterals;
+#include <cstring>
 
 namespace {
 
@@ -20,7 +19,7 @@ constexpr qsizetype flushThreshold = 32 * 1024;
 
 // The fixed pieces before the sheet's name, between it and the header row,
 // and after the last row; written as one text with nothing between pieces.
-constexpr auto documentStart
+constexpr QByteArrayView documentStart
     = "<html"
       " xmlns:o=\"urn:schemas-microsoft-com:office:office\""
       " xmlns:x=\"urn:schemas-microsoft-com:office:excel\""
@@ -29,8 +28,8 @@ constexpr auto documentStart
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">"
       "<!--[if gte mso 9]><xml>"
       "<x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>"
-      "<x:Name>"_L1;
-constexpr auto afterSheetName
+      "<x:Name>";
+constexpr QByteArrayView afterSheetName
     = "</x:Name>"
       "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number>"
       "<x:ActiveRow>3</x:ActiveRow></x:Pane></x:Panes>"
@@ -41,34 +40,46 @@ constexpr auto afterSheetName
       "</xml><![endif]-->"
       // Excel keeps a cell of this class as typed ("@" is its text format).
       "<style>.text{mso-number-format:\"\\@\";}</style>"
-      "</head><body><table x:str>"_L1;
-constexpr auto documentEnd = "</table></body></html>"_L1;
-constexpr auto headerCellStart = "<td style=\"text-align: left; font-weight: bold;\" width="_L1;
+      "</head><body><table x:str>";
+constexpr QByteArrayView documentEnd = "</table></body></html>";
+constexpr QByteArrayView headerCellStart = "<td style=\"text-align: left; font-weight: bold;\" width=";
 // A text cell carries Excel's text class and LibreOffice's text format
 // (language 1040, Italian; format "@", text), without which either program
 // evaluates "=1+1" and reads "00184" as the number 184.
-constexpr auto textCellStart = "<td style=\"text-align: left;\" class=\"text\" sdnum=\"1040;0;@\">"_L1;
+constexpr QByteArrayView textCellStart = "<td style=\"text-align: left;\" class=\"text\" sdnum=\"1040;0;@\">";
 // An amount is left for the spreadsheet program to read as a number.
-constexpr auto amountCellStart = "<td style=\"text-align: left;\">"_L1;
-constexpr auto cellEnd = "</td>"_L1;
+constexpr QByteArrayView amountCellStart = "<td style=\"text-align: left;\">";
+constexpr QByteArrayView cellEnd = "</td>";
+
+// The character of a text's element, whether a text of characters or of
+// bytes in the code page, where both agree on the digits and the comma.
+char16_t codeOf(QChar character)
+{
+    return character.unicode();
+}
+char16_t codeOf(char byte)
+{
+    return static_cast<unsigned char>(byte);
+}
 
 // An amount as the amount rules write it: digits, then possibly a comma and
 // more digits. Anything else in an amount column is written as text.
-bool isAmount(QStringView text)
+template<typename View> bool isAmount(View text)
 {
-    const qsizetype comma = text.indexOf(u',');
-    const auto allDigits = [](QStringView digits) {
-        return !digits.isEmpty()
-            && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    };
-    if (comma < 0)
-        return allDigits(text);
-    return allDigits(text.first(comma)) && allDigits(text.sliced(comma + 1));
+    qsizetype comma = -1;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char16_t code = codeOf(text[at]);
+        if (code == u',' && comma < 0)
+            comma = at;
+        else if (code < u'0' || code > u'9')
+            return false;
+    }
+    return !text.isEmpty() && comma != 0 && comma != text.size() - 1;
 }
 
-// The three characters markup gives a meaning, as character references; a
-// character the code page cannot hold, as its numeric reference.
-constexpr auto escapeForHtml = [](char32_t character, Windows1252::EscapeRoom &room) -> QByteArrayView {
+// The three characters markup gives a meaning, as character references.
+QByteArrayView markupReference(char32_t character)
+{
     switch (character) {
     case U'&':
         return "&amp;";
@@ -77,11 +88,57 @@ constexpr auto escapeForHtml = [](char32_t character, Windows1252::EscapeRoom &r
     case U'>':
         return "&gt;";
     default:
-        if (character < 0x80 || (character >= 0xD800 && character <= 0xDFFF))
-            return {}; // plain ASCII; a lone surrogate is no character and gets the substitute
-        const int length = std::snprintf(room.data(), room.size(), "&#%u;", unsigned(character));
-        return QByteArrayView(room.data(), length);
+        return {};
     }
+}
+
+constexpr qsizetype longestReference = 5;
+
+// bytes, in the code page, copied to out with markup's three characters as
+// references; the end of what was written. Every other byte stands for its
+// own character in the document's code page too.
+char *copyEscaped(QByteArrayView bytes, char *out)
+{
+    const auto copyByte = [&out](char byte) {
+        const QByteArrayView reference = markupReference(char32_t(static_cast<unsigned char>(byte)));
+        if (reference.isEmpty())
+            *out++ = byte;
+        else
+            out = std::copy(reference.begin(), reference.end(), out);
+    };
+    // Nearly every run of eight bytes holds none of the three, and is
+    // copied whole (a byte is zero in x exactly when the formula's high
+    // bit for it is set, whatever the other bytes).
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    const auto holdsByte = [](quint64 eight, char byte) {
+        const quint64 x = eight ^ (ones * static_cast<unsigned char>(byte));
+        return ((x - ones) & ~x & (ones << 7)) != 0;
+    };
+    const char *in = bytes.data();
+    const char *const end = in + bytes.size();
+    for (; end - in >= 8; in += 8) {
+        quint64 eight;
+        std::memcpy(&eight, in, sizeof eight);
+        if (holdsByte(eight, '&') || holdsByte(eight, '<') || holdsByte(eight, '>')) {
+            std::for_each(in, in + 8, copyByte);
+        } else {
+            std::memcpy(out, in, sizeof eight);
+            out += sizeof eight;
+        }
+    }
+    std::for_each(in, end, copyByte);
+    return out;
+}
+
+// Those three as references; a character the code page cannot hold, as its
+// numeric reference.
+constexpr auto escapeForHtml = [](char32_t character, Windows1252::EscapeRoom &room) -> QByteArrayView {
+    if (const QByteArrayView reference = markupReference(character); !reference.isEmpty())
+        return reference;
+    if (character < 0x80 || (character >= 0xD800 && character <= 0xDFFF))
+        return {}; // plain ASCII; a lone surrogate is no character and gets the substitute
+    const int length = std::snprintf(room.data(), room.size(), "&#%u;", unsigned(character));
+    return QByteArrayView(room.data(), length);
 };
 
 } // namespace
@@ -90,40 +147,59 @@ SpreadsheetWriter::SpreadsheetWriter(QIODevice &device, const SpreadsheetFormat 
     : m_device(device)
     , m_columns(format.columns)
 {
-    m_pending.reserve(flushThreshold + 4096);
+    m_pending.resize(flushThreshold + 4096);
     append(documentStart);
     appendText(format.sheetName);
     append(afterSheetName);
-    append("<tr>"_L1);
+    append("<tr>");
     for (const SpreadsheetColumn &column : format.columns) {
         append(headerCellStart);
-        m_pending.append(QByteArray::number(column.width)).append('>');
+        append(QByteArray::number(column.width));
+        append(">");
         appendText(column.label);
         append(cellEnd);
     }
-    append("</tr>"_L1);
+    append("</tr>");
     flushIfFull();
 }
 
 void SpreadsheetWriter::beginRow()
 {
-    append("<tr>"_L1);
+    append("<tr>");
     m_column = 0;
 }
 
 void SpreadsheetWriter::writeCell(QStringView text)
 {
     const QStringView trimmed = trimmedView(text);
-    const bool amount = m_column < m_columns.size() && m_columns[m_column].kind == CellKind::Amount;
-    ++m_column;
-    append(amount && isAmount(trimmed) ? amountCellStart : textCellStart);
+    append(nextCellStart(trimmed));
     appendText(trimmed);
     append(cellEnd);
 }
 
+void SpreadsheetWriter::writeStoredCell(QByteArrayView bytes)
+{
+    const QByteArrayView trimmed = trimmedView(bytes);
+    const QByteArrayView start = nextCellStart(trimmed);
+    // Room for the longest the cell can be, every byte a reference, then
+    // the cell through a pointer: the archive exports write millions of cells.
+    char *const room = roomFor(start.size() + trimmed.size() * longestReference + cellEnd.size());
+    char *out = std::copy(start.begin(), start.end(), room);
+    out = copyEscaped(trimmed, out);
+    out = std::copy(cellEnd.begin(), cellEnd.end(), out);
+    m_used += out - room;
+}
+
+template<typename View> QByteArrayView SpreadsheetWriter::nextCellStart(View trimmed)
+{
+    const bool amountColumn = m_column < m_columns.size() && m_columns[m_column].kind == CellKind::Amount;
+    ++m_column;
+    return amountColumn && isAmount(trimmed) ? amountCellStart : textCellStart;
+}
+
 void SpreadsheetWriter::endRow()
 {
-    append("</tr>"_L1);
+    append("</tr>");
     flushIfFull();
 }
 
@@ -133,27 +209,37 @@ void SpreadsheetWriter::finish()
     flush();
 }
 
-void SpreadsheetWriter::append(QLatin1StringView piece)
+char *SpreadsheetWriter::roomFor(qsizetype bytes)
 {
-    m_pending.append(piece.data(), piece.size());
+    if (m_pending.size() - m_used < bytes)
+        m_pending.resize(m_used + bytes);
+    return m_pending.data() + m_used;
+}
+
+void SpreadsheetWriter::append(QByteArrayView bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), roomFor(bytes.size()));
+    m_used += bytes.size();
 }
 
 void SpreadsheetWriter::appendText(QStringView text)
 {
-    Windows1252::appendEncoded(m_pending, text, escapeForHtml);
+    m_encoded.resize(0);
+    Windows1252::appendEncoded(m_encoded, text, escapeForHtml);
+    append(m_encoded);
 }
 
 void SpreadsheetWriter::flushIfFull()
 {
-    if (m_pending.size() >= flushThreshold)
+    if (m_used >= flushThreshold)
         flush();
 }
 
 void SpreadsheetWriter::flush()
 {
-    if (m_device.write(m_pending) != m_pending.size())
+    if (m_device.write(m_pending.constData(), m_used) != m_used)
         throw ExportError("cannot write the spreadsheet document");
-    m_pending.resize(0); // keeps the buffer for the next rows
+    m_used = 0;
 }
 
 void writeGridSpreadsheet(QIODevice &device, const SpreadsheetFormat &format, const QAbstractItemModel &grid,
@@ -162,14 +248,19 @@ void writeGridSpreadsheet(QIODevice &device, const SpreadsheetFormat &format, co
     SpreadsheetWriter writer(device, format);
     const int columns = int(format.columns.size());
     // The archive grids hand their cells over as they hold them, without a
-    // copy of each through the model's interface.
+    // copy of each through the model's interface, and those read from an
+    // archive in the bytes it stores them in.
     const auto *exportGrid = qobject_cast<const ExportGrid *>(&grid);
     const GridRows *rows
         = exportGrid && exportGrid->rows().columnCount() == columns ? &exportGrid->rows() : nullptr;
+    const GridRows::StoredCellUse writeStored
+        = [&writer](int, QByteArrayView cell) { writer.writeStoredCell(cell); };
+    const GridRows::CellUse write = [&writer](int, QStringView cell) { writer.writeCell(cell); };
     for (int row = 0, count = grid.rowCount(); row < count; ++row) {
         writer.beginRow();
         if (rows) {
-            rows->readRow(row, [&writer](int, QStringView cell) { writer.writeCell(cell); });
+            if (!rows->readStoredRow(row, writeStored))
+                rows->readRow(row, write);
         } else {
             for (int column = 1; column <= columns; ++column)
                 writer.writeCell(grid.index(row, column).data().toString());

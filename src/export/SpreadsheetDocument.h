@@ -48,15 +48,23 @@ public:
     /// Writes the document's head and the header row.
     SpreadsheetWriter(QIODevice &device, const SpreadsheetFormat &format);
 
-    /// A data row is beginRow, one writeCell per column in order, endRow.
+    /// A data row is beginRow, one writeCell or writeStoredCell per column
+    /// in order, endRow.
     void beginRow();
     void writeCell(QStringView text);
+    /// A cell as an archive stores it, in Windows-1252: its bytes are
+    /// written as they are, escaped, without being decoded and encoded again.
+    void writeStoredCell(QByteArrayView bytes);
     void endRow();
     /// Closes the table and the document and hands every byte to the device.
     void finish();
 
 private:
-    void append(QLatin1StringView piece);
+    /// The start of the next cell, which holds trimmed.
+    template<typename View> QByteArrayView nextCellStart(View trimmed);
+    /// Where the next bytes go, with room for bytes of them.
+    char *roomFor(qsizetype bytes);
+    void append(QByteArrayView bytes);
     void appendText(QStringView text);
     void flushIfFull();
     void flush();
@@ -64,7 +72,11 @@ private:
     QIODevice &m_device;
     std::span<const SpreadsheetColumn> m_columns;
     size_t m_column = 0; // of the next cell in the row
+    // The bytes not yet handed to the device are the first m_used: the
+    // rest is room, written through a pointer.
     QByteArray m_pending;
+    qsizetype m_used = 0;
+    QByteArray m_encoded; // a text, encoded and escaped, before it joins them
 };
 
 /// Writes the rows of grid as a spreadsheet document to device: columns 1 to

@@ -29,15 +29,15 @@ namespace {
     constexpr int cellCount = int(std::size(rowFields)) + 1;
     constexpr int keyColumn = cellCount - 1;
 
-    // An entry's row: its fields decoded, then its chronological key.
-    void appendCells(const RecordView &entry, QString &text, std::vector<quint32> &ends)
+    // An entry's row: its fields as stored, then its chronological key.
+    void appendCells(const RecordView &entry, QByteArray &bytes, std::vector<quint32> &ends)
     {
         for (const Field field : rowFields) {
-            Windows1252::appendDecoded(text, entry.storedBytes(field));
-            ends.push_back(quint32(text.size()));
+            bytes += entry.storedBytes(field);
+            ends.push_back(quint32(bytes.size()));
         }
-        ScheduleRules::appendChronologicalKey(text, entry);
-        ends.push_back(quint32(text.size()));
+        ScheduleRules::appendChronologicalKey(bytes, entry);
+        ends.push_back(quint32(bytes.size()));
     }
 
     // Which entries a list takes, judged on their stored bytes, with what
@@ -146,9 +146,9 @@ namespace {
             }
             if (eightDigits && digits == 8)
                 return number;
-            QString text;
-            ScheduleRules::appendChronologicalKey(text, entry);
-            oddKeys.append(text);
+            QByteArray key;
+            ScheduleRules::appendChronologicalKey(key, entry);
+            oddKeys.append(Windows1252::decode(key));
             return Listed::oddKey | quint32(oddKeys.size() - 1);
         }
 

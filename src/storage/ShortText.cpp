@@ -15,6 +15,11 @@ bool isBlankOrControl(QChar c)
     return c.unicode() <= 32;
 }
 
+bool isBlankOrControl(char byte)
+{
+    return static_cast<unsigned char>(byte) <= 32;
+}
+
 template<typename View> View trimmedEnds(View text)
 {
     qsizetype first = 0;
@@ -46,6 +51,11 @@ QString trimmedText(QStringView text)
 QStringView trimmedView(QStringView text)
 {
     return trimmedEnds(text);
+}
+
+QByteArrayView trimmedView(QByteArrayView bytes)
+{
+    return trimmedEnds(bytes);
 }
 
 QString capitalsAtoZ(QStringView text)

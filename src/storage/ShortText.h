@@ -12,6 +12,9 @@
 QString trimmedText(QStringView text);
 /// The same, as a view into text, for writers that need no copy.
 QStringView trimmedView(QStringView text);
+/// The same of text in Windows-1252, whose bytes 0 to 32 are the only ones
+/// that stand for codes 0 to 32.
+QByteArrayView trimmedView(QByteArrayView bytes);
 
 // Case changes touch only the letters a to z; accented letters never change case.
 

@@ -570,7 +570,7 @@ private Q_SLOTS:
     // A list's rows are read where they lie, in the list's order, from two
     // files and among rows given whole, across blocks of rows and runs of
     // records that follow one another; each keeps its own number. A record
-    // cut from its file since fails its row alone.
+    // cut from its file since fails its row alone, and no row given whole.
     void placedRowsReadWhereTheyLie()
     {
         QTemporaryDir dir;
@@ -602,9 +602,9 @@ private Q_SLOTS:
             places.push_back({ 1, quint32(i), quint32(2000 + i) });
             expected << u"%1 1/%2"_s.arg(2000 + i).arg(i);
         }
-        const auto nameCell = [](const RecordView &record, QString &text, std::vector<quint32> &ends) {
-            text += record.value(ScheduleRecord::Nome);
-            ends.push_back(quint32(text.size()));
+        const auto nameCell = [](const RecordView &record, QByteArray &bytes, std::vector<quint32> &ends) {
+            bytes += record.storedBytes(ScheduleRecord::Nome);
+            ends.push_back(quint32(bytes.size()));
         };
         const ArchiveRows rows(paths, schedule.layout, 1, nameCell, places, std::move(given));
         QCOMPARE(rows.rowCount(), int(places.size()));
@@ -617,10 +617,85 @@ private Q_SLOTS:
         QCOMPARE(shown(3), expected.at(3));
 
         QVERIFY(!writeWholeFile(paths[0], QByteArray(10 * schedule.layout.recordSize(), ' ')));
-        QVERIFY_THROWS_EXCEPTION(RecordFileError, rows.cellText(records, 0));
+        QVERIFY_THROWS_EXCEPTION(RecordFileError, rows.cellText(records - 11, 0));
+        QCOMPARE(shown(records), expected.at(records)); // given whole, beside the rows that failed
         QVERIFY_THROWS_EXCEPTION(RecordFileError, rows.cellText(0, 0));
         QCOMPARE(shown(200), expected.at(200));
         QCOMPARE(shown(rows.rowCount() - 1), expected.last());
+    }
+
+    // An archive's cells go to the document as stored, without being
+    // decoded: whatever bytes of the code page a field holds, and amounts in
+    // the amount column, the document is the one their texts give; a row
+    // given whole among them is still written from its text.
+    void storedCellsWriteAsTheirTexts()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(ScheduleRecord::fileNameForYear(2025));
+        const SpreadsheetExports::ArchiveExport &schedule = SpreadsheetExports::schedule();
+        QString everyCharacter;
+        for (int byte = 1; byte < 256; ++byte)
+            everyCharacter += Windows1252::decode(QByteArrayView(reinterpret_cast<const char *>(&byte), 1));
+        const QStringList amounts = { u"12,50"_s, u" 7 "_s, u"1,2,3"_s, u"0,"_s };
+        QRandomGenerator random(20261213);
+        QByteArray bytes;
+        constexpr int records = 40;
+        for (int i = 0; i < records; ++i) {
+            bytes += recordOf(schedule.layout, [&](int field) {
+                if (random.bounded(3) == 0)
+                    return amounts[random.bounded(amounts.size())];
+                QString text;
+                for (int length = random.bounded(1 + schedule.layout.field(field).capacity); length > 0;
+                     --length)
+                    text += everyCharacter[random.bounded(everyCharacter.size())];
+                return text;
+            });
+        }
+        QVERIFY(!writeWholeFile(path, bytes));
+
+        const auto documentOf = [&](std::unique_ptr<GridRows> rows) {
+            ExportGrid grid(schedule.format.columns);
+            grid.setRows(std::move(rows));
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            writeGridSpreadsheet(buffer, schedule.format, grid);
+            return buffer.data();
+        };
+        const auto textsOf = [](const GridRows &rows) {
+            auto texts = std::make_unique<ExportRows>(rows.columnCount());
+            for (int row = 0; row < rows.rowCount(); ++row) {
+                QStringList cells;
+                rows.readRow(row, [&cells](int, QStringView cell) { cells << cell.toString(); });
+                texts->append(cells);
+            }
+            return texts;
+        };
+        const auto whole = std::make_unique<ArchiveRows>(path, schedule);
+        QCOMPARE(documentOf(std::make_unique<ArchiveRows>(path, schedule)), documentOf(textsOf(*whole)));
+
+        const int columns = int(schedule.cells.size());
+        std::vector<ArchiveRows::Place> places;
+        for (int i = 0; i < records; ++i) {
+            places.push_back({ 0, quint32(i), quint32(i + 1) });
+            if (i == records / 2)
+                places.push_back({ ArchiveRows::Place::givenRow, 0, quint32(records + 1) });
+        }
+        const auto storedCells
+            = [&schedule](const RecordView &record, QByteArray &cells, std::vector<quint32> &ends) {
+                  for (const SpreadsheetExports::CellSource &source : schedule.cells) {
+                      cells += record.storedBytes(source.field);
+                      ends.push_back(quint32(cells.size()));
+                  }
+              };
+        const auto placed = [&] {
+            ExportRows given(columns);
+            given.append(std::vector<QString>(size_t(columns), u" ✓ & < "_s));
+            return std::make_unique<ArchiveRows>(
+                QStringList { path }, schedule.layout, columns, storedCells, places, std::move(given));
+        };
+        const QByteArray document = documentOf(placed());
+        QCOMPARE(document, documentOf(textsOf(*placed())));
+        QVERIFY(document.contains(textCell("&#10003; &amp; &lt;")));
     }
 
     void deadlineListsAddTheChronologicalKey()
