@@ -14,8 +14,10 @@
 
 namespace {
 
-// Pending bytes go to the device once they pass this size.
-constexpr qsizetype flushThreshold = 32 * 1024;
+// Pending bytes go to the device once they pass this size: each write costs
+// a call into the system and the file system's own work, so a document of
+// many megabytes goes in few of them.
+constexpr qsizetype flushThreshold = 256 * 1024;
 
 // The fixed pieces before the sheet's name, between it and the header row,
 // and after the last row; written as one text with nothing between pieces.

@@ -34,7 +34,7 @@ struct SpreadsheetFormat
 
 // Writes the spreadsheet document (an HTML table with the workbook markup that
 // spreadsheet programs open as a one-sheet workbook) in Windows-1252, piece by
-// piece: at most a few kilobytes are held before they go to the device, so
+// piece: at most a quarter megabyte is held before it goes to the device, so
 // memory stays flat however many rows are written. Cells are written trimmed,
 // with "&", "<" and ">" as character references; a character the code page
 // cannot hold is written as its numeric reference (&#N;) so that nothing is

@@ -369,7 +369,7 @@ private Q_SLOTS:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         SpreadsheetWriter writer(buffer, twoColumnSheet);
-        for (int row = 0; row < 2000; ++row) {
+        for (int row = 0; row < 4000; ++row) {
             writer.beginRow();
             writer.writeCell(QString(200, u'x'));
             writer.writeCell(QString(200, u'y'));
@@ -377,8 +377,8 @@ private Q_SLOTS:
         }
         const qint64 beforeFinish = buffer.size();
         writer.finish();
-        QVERIFY(buffer.size() > 800 * 1000);
-        QVERIFY2(buffer.size() - beforeFinish < 64 * 1024, qPrintable(QString::number(beforeFinish)));
+        QVERIFY(buffer.size() > 1600 * 1000);
+        QVERIFY2(buffer.size() - beforeFinish < 260 * 1024, qPrintable(QString::number(beforeFinish)));
         QVERIFY(buffer.data().endsWith(end));
     }
 
