@@ -141,11 +141,16 @@ void ArchiveRows::readBlock(int first) const
     m_blockRead = 0;
     m_bytes.resize(0);
     m_ends.clear();
+    // Room for the most the rows can hold (a cell is no longer than its
+    // fields and their length bytes), made at once: growing a block as it
+    // fills copies it again and again.
+    const int last = std::min(first + m_blockRows, m_rowCount);
+    m_bytes.reserve(qsizetype(last - first) * m_layout.recordSize());
+    m_ends.reserve(size_t(last - first) * size_t(columnCount()));
     try {
         // Each file is opened when the block first needs it, and held until
         // the block is read.
         std::vector<std::optional<RecordFile>> files(size_t(m_paths.size()));
-        const int last = std::min(first + m_blockRows, m_rowCount);
         for (int row = first; row < last;) {
             const Place place = placeOf(row);
             if (place.file == Place::givenRow) {
