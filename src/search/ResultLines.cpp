@@ -201,9 +201,16 @@ namespace {
         return [from, &lineOf](const SortEntry &a, const SortEntry &b) {
             const QByteArrayView x = lineOf(a);
             const QByteArrayView y = lineOf(b);
-            for (qsizetype i = from; i < std::min(x.size(), y.size()); ++i) {
-                if (listRanks[quint8(x[i])] != listRanks[quint8(y[i])])
+            const qsizetype end = std::min(x.size(), y.size());
+            for (qsizetype i = from; i < end;) {
+                // Eight bytes alike are eight ranks alike, as in agreedUntil.
+                if (end - i >= 8 && std::memcmp(x.data() + i, y.data() + i, 8) == 0) {
+                    i += 8;
+                } else if (listRanks[quint8(x[i])] == listRanks[quint8(y[i])]) {
+                    ++i;
+                } else {
                     return listRanks[quint8(x[i])] < listRanks[quint8(y[i])];
+                }
             }
             return x.size() != y.size() ? x.size() < y.size() : a.row < b.row;
         };
