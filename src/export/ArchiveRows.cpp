@@ -145,8 +145,9 @@ void ArchiveRows::readBlock(int first) const
     // fields and their length bytes), made at once: growing a block as it
     // fills copies it again and again.
     const int last = std::min(first + m_blockRows, m_rowCount);
-    m_bytes.reserve(qsizetype(last - first) * m_layout.recordSize());
-    m_ends.reserve(size_t(last - first) * size_t(columnCount()));
+    const int rows = std::max(0, last - first);
+    m_bytes.reserve(qsizetype(rows) * m_layout.recordSize());
+    m_ends.reserve(size_t(rows) * size_t(columnCount()));
     try {
         // Each file is opened when the block first needs it, and held until
         // the block is read.

@@ -94,6 +94,7 @@ QByteArrayView markupReference(char32_t character)
     }
 }
 
+// The bytes of the longest of them, "&amp;".
 constexpr qsizetype longestReference = 5;
 
 // bytes, in the code page, copied to out with markup's three characters as
