@@ -162,6 +162,23 @@ namespace {
         return a.head != b.head ? a.head < b.head : a.tail < b.tail;
     }
 
+    // Where two lines first differ in rank from `from` on, or `end` when
+    // they agree up to it (at most the shorter's length). Eight bytes alike
+    // are eight ranks alike: lines alike for long stretches are passed over
+    // a word at a time.
+    qsizetype rankDifference(QByteArrayView x, QByteArrayView y, qsizetype from, qsizetype end)
+    {
+        for (qsizetype i = from; i < end;) {
+            if (end - i >= 8 && std::memcmp(x.data() + i, y.data() + i, 8) == 0)
+                i += 8;
+            else if (listRanks[quint8(x[i])] == listRanks[quint8(y[i])])
+                ++i;
+            else
+                return i;
+        }
+        return end;
+    }
+
     // Where the lines of entries, which agree before `from`, first differ in
     // rank, or where the shortest of them ends.
     template<typename LineOf>
@@ -171,19 +188,7 @@ namespace {
         qsizetype until = first.size();
         for (const SortEntry &entry : entries.subspan(1)) {
             const QByteArrayView line = lineOf(entry);
-            until = std::min(until, line.size());
-            // Eight bytes alike are eight ranks alike: lines alike for long
-            // stretches are passed over a word at a time.
-            for (qsizetype i = from; i < until;) {
-                if (until - i >= 8 && std::memcmp(line.data() + i, first.data() + i, 8) == 0) {
-                    i += 8;
-                } else if (listRanks[quint8(line[i])] == listRanks[quint8(first[i])]) {
-                    ++i;
-                } else {
-                    until = i;
-                    break;
-                }
-            }
+            until = rankDifference(line, first, from, std::min(until, line.size()));
             if (until == from)
                 break;
         }
@@ -202,16 +207,8 @@ namespace {
             const QByteArrayView x = lineOf(a);
             const QByteArrayView y = lineOf(b);
             const qsizetype end = std::min(x.size(), y.size());
-            for (qsizetype i = from; i < end;) {
-                // Eight bytes alike are eight ranks alike, as in agreedUntil.
-                if (end - i >= 8 && std::memcmp(x.data() + i, y.data() + i, 8) == 0) {
-                    i += 8;
-                } else if (listRanks[quint8(x[i])] == listRanks[quint8(y[i])]) {
-                    ++i;
-                } else {
-                    return listRanks[quint8(x[i])] < listRanks[quint8(y[i])];
-                }
-            }
+            if (const qsizetype i = rankDifference(x, y, from, end); i < end)
+                return listRanks[quint8(x[i])] < listRanks[quint8(y[i])];
             return x.size() != y.size() ? x.size() < y.size() : a.row < b.row;
         };
     }
