@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -69,7 +70,6 @@ int main(int argc, char *argv[])
     // name keeps the platform from appending the program's name to each.
     QApplication::setApplicationDisplayName(QString());
     QGuiApplication::setDesktopFileName(QStringLiteral("zampora"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icona.svg")));
     Fonts::installSubstitutes();
     ToolkitTexts::installItalian();
     CommandLine commandLine;
@@ -104,5 +104,10 @@ int main(int argc, char *argv[])
     Application application({ ProgramFolder(folder), platform.platform() });
     QObject::connect(&application, &Application::quitRequested, &qapp, &QApplication::quit);
     application.start();
+    // The icon is a vector picture, whose drawing loads the libraries that
+    // read it: it is given when the event loop starts, after the first
+    // window has been shown, so that the window does not wait for them.
+    QTimer::singleShot(
+        0, &qapp, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icona.svg"))); });
     return qapp.exec();
 }
