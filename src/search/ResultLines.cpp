@@ -4,6 +4,7 @@
 #include "storage/OwnerRecord.h"
 #include "storage/Record.h"
 #include "storage/ScheduleRecord.h"
+#include "storage/ShortText.h"
 #include "storage/Windows1252.h"
 
 #include <QVarLengthArray>
@@ -281,20 +282,10 @@ void Listing::sortAsListed()
 
 QList<qint64> Listing::positionsAlike(qsizetype row) const
 {
-    // Bytes up to the blank decode to the characters a trim takes away.
-    const auto trimmed = [](QByteArrayView line) {
-        qsizetype first = 0;
-        qsizetype last = line.size();
-        while (first < last && quint8(line[first]) <= ' ')
-            ++first;
-        while (last > first && quint8(line[last - 1]) <= ' ')
-            --last;
-        return line.sliced(first, last - first);
-    };
-    const QByteArrayView picked = trimmed(bytes(m_rows[size_t(row)]));
+    const QByteArrayView picked = trimmedView(bytes(m_rows[size_t(row)]));
     QList<qint64> alike;
     for (const Row &listed : m_rows)
-        if (trimmed(bytes(listed)) == picked)
+        if (trimmedView(bytes(listed)) == picked)
             alike.append(listed.position);
     std::sort(alike.begin(), alike.end());
     return alike;
